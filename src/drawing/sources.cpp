@@ -1,0 +1,143 @@
+#include "drawing/sources.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <sstream>
+
+#include "stage/fault.h"
+
+namespace pelloran {
+namespace {
+
+constexpr int deepestNesting = 64;
+
+/// Everything else is too slow to paint, or could reach outside the drawing.
+bool isAllowed(std::string_view element) {
+    static constexpr std::array<std::string_view, 23> allowed{
+        "svg",      "title", "desc",  "style",          "defs",           "symbol", "g",
+        "use",      "path",  "rect",  "circle",         "ellipse",        "line",   "polyline",
+        "polygon",  "text",  "tspan", "linearGradient", "radialGradient", "stop",   "pattern",
+        "clipPath", "mask"};
+    return std::ranges::find(allowed, element) != allowed.end();
+}
+
+/// What the element's own attributes refer to, each as written: "#id", if all is well.
+std::vector<std::string> references(pugi::xml_node node) {
+    std::vector<std::string> found;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view value = attribute.value();
+        if (std::string_view(attribute.name()).ends_with("href")) found.emplace_back(value);
+        for (auto at = value.find("url("); at != std::string_view::npos;
+             at = value.find("url(", at)) {
+            at += 4;
+            found.emplace_back(value.substr(at, value.find(')', at) - at));
+        }
+    }
+    return found;
+}
+
+std::string lineAt(const SourceFile& file, std::ptrdiff_t offset) {
+    const std::string_view before =
+        std::string_view(file.text).substr(0, static_cast<std::size_t>(offset));
+    return file.name + ':' + std::to_string(std::ranges::count(before, '\n') + 1);
+}
+
+}  // namespace
+
+Sources::Sources(std::vector<SourceFile> files) {
+    for (SourceFile& source : files) {
+        files_.emplace_back().source = std::move(source);
+        parse(files_.back());
+    }
+    for (const File& file : files_) checkReferences(file.document.document_element());
+}
+
+pugi::xml_node Sources::find(const std::string& id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? pugi::xml_node{} : found->second;
+}
+
+pugi::xml_node Sources::target(pugi::xml_node use) const {
+    const std::string href = use.attribute("href").value();
+    if (href.empty()) fail(use, "it has no href");
+    return find(href.substr(1));
+}
+
+std::string Sources::describe(pugi::xml_node node) const {
+    const auto file = std::ranges::find_if(
+        files_, [&](const File& candidate) { return candidate.document == node.root(); });
+    std::string element = node.name();
+    for (const char* key : {"id", "data-name"}) {
+        if (const auto name = node.attribute(key)) element += std::string(" ") + name.value();
+    }
+    return lineAt(file->source, node.offset_debug()) + ": <" + element + '>';
+}
+
+void Sources::fail(pugi::xml_node node, const std::string& reason) const {
+    throw Fault(describe(node) + ": " + reason);
+}
+
+std::string Sources::definitionsFor(std::span<const pugi::xml_node> users) const {
+    std::string text = styles_ + "<defs>";
+    std::set<std::string> seen;
+    std::vector<pugi::xml_node> open(users.begin(), users.end());
+    while (!open.empty()) {
+        const pugi::xml_node node = open.back();
+        open.pop_back();
+        open.insert(open.end(), node.begin(), node.end());
+        for (const std::string& reference : references(node)) {
+            if (!seen.insert(reference).second) continue;
+            open.push_back(find(reference.substr(1)));
+            text += markup(open.back());
+        }
+    }
+    return text + "</defs>";
+}
+
+void Sources::parse(File& file) {
+    const std::string& text = file.source.text;
+    const pugi::xml_parse_result result = file.document.load_buffer(text.data(), text.size());
+    if (!result) throw Fault(lineAt(file.source, result.offset) + ": " + result.description());
+    index(file.document.document_element(), 0);
+}
+
+void Sources::index(pugi::xml_node node, int depth) {
+    const std::string_view element = node.name();
+    if (!isAllowed(element)) fail(node, "drawings do not use this element");
+    if (depth > deepestNesting) fail(node, "it is nested too deeply");
+    if (const auto id = node.attribute("id")) {
+        const auto [first, fresh] = byId_.emplace(id.value(), node);
+        if (!fresh) fail(node, "its id is taken by " + describe(first->second));
+    }
+    if (element == "style") {
+        const std::string rules = markup(node);
+        if (rules.find("url(") != std::string::npos || rules.find('@') != std::string::npos) {
+            fail(node, "a style may not refer to anything");
+        }
+        styles_ += rules;
+    }
+    for (const pugi::xml_node child : node) {
+        if (child.type() == pugi::node_element) index(child, depth + 1);
+    }
+    // A symbol is painted as a plain group, without the viewport that SVG would cut it to.
+    if (element == "symbol" && !node.attribute("overflow"))
+        node.append_attribute("overflow") = "visible";
+}
+
+void Sources::checkReferences(pugi::xml_node node) const {
+    for (const std::string& reference : references(node)) {
+        if (!reference.starts_with('#') || !find(reference.substr(1))) {
+            fail(node, "it refers to " + reference + ", which is not in the drawing");
+        }
+    }
+    for (const pugi::xml_node child : node) checkReferences(child);
+}
+
+std::string markup(pugi::xml_node node) {
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw);
+    return std::move(text).str();
+}
+
+}  // namespace pelloran

@@ -1,0 +1,94 @@
+#include "drawing/svg_artwork.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <mutex>
+
+#include "drawing/pixels.h"
+#include "stage/fault.h"
+
+namespace pelloran {
+namespace {
+
+struct Unref {
+    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+using Document = std::unique_ptr<RsvgHandle, Unref>;
+
+class SvgArtwork final : public Artwork {
+public:
+    SvgArtwork(std::function<std::string()> content, std::string origin)
+        : makeContent_(std::move(content)), origin_(std::move(origin)) {}
+
+    Rect bounds() const override {
+        std::call_once(measured_, [this] { bounds_ = measure(); });
+        return bounds_;
+    }
+
+    void paint(const Affine& toPixels, const Pixels& target) const override {
+        const Document document = parse(toPixels);
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(target.data), CAIRO_FORMAT_ARGB32, target.width,
+            target.height, target.width * 4);
+        cairo_t* cairo = cairo_create(surface);
+        const RsvgRectangle viewport{0, 0, 1.0 * target.width, 1.0 * target.height};
+        GError* error = nullptr;
+        rsvg_handle_render_document(document.get(), cairo, &viewport, &error);
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+        check(error);
+    }
+
+private:
+    Rect measure() const {
+        const RsvgRectangle viewport{0, 0, 1, 1};
+        RsvgRectangle ink{};
+        RsvgRectangle outline{};
+        GError* error = nullptr;
+        rsvg_handle_get_geometry_for_layer(parse({}).get(), "#artwork-root", &viewport, &ink,
+                                           &outline, &error);
+        check(error);
+        return Rect{ink.x, ink.y, ink.width, ink.height}.united(
+            {outline.x, outline.y, outline.width, outline.height});
+    }
+
+    /// The transform is part of the document, because librsvg sizes the layers that it makes for
+    /// opacity and masks by the viewport. Parsing is cheap beside painting, and a document of its
+    /// own lets each thread paint.
+    Document parse(const Affine& transform) const {
+        std::call_once(written_, [this] { content_ = makeContent_(); });
+        const auto& [a, b, c, d, tx, ty] = transform;
+        const std::string text = fmt::format(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg"><g id="artwork-root" transform="matrix({} {} {} {} {} {})">{}</g></svg>)svg",
+            a, b, c, d, tx, ty, content_);
+        GError* error = nullptr;
+        Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()),
+                                                    text.size(), &error));
+        check(error);
+        return document;
+    }
+
+    void check(GError* error) const {
+        if (!error) return;
+        const std::string reason = error->message;
+        g_error_free(error);
+        throw Fault(origin_ + ": " + reason);
+    }
+
+    std::function<std::string()> makeContent_;
+    std::string origin_;
+    mutable std::once_flag written_;
+    mutable std::string content_;
+    mutable std::once_flag measured_;
+    mutable Rect bounds_;
+};
+
+}  // namespace
+
+std::shared_ptr<const Artwork> svgArtwork(std::function<std::string()> content,
+                                          std::string origin) {
+    return std::make_shared<SvgArtwork>(std::move(content), std::move(origin));
+}
+
+}  // namespace pelloran

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "drawing/sources.h"
+#include "stage/symbol.h"
+
+namespace pelloran {
+
+/// Turns elements into symbols: a named element becomes a clip, and each run of plain elements
+/// one piece of artwork. docs/drawing.md gives the conventions.
+class SymbolReader {
+public:
+    explicit SymbolReader(std::shared_ptr<const Sources> sources) : sources_(std::move(sources)) {}
+
+    const Sources& sources() const { return *sources_; }
+    std::shared_ptr<const Symbol> read(pugi::xml_node element) { return read(element, {}); }
+
+private:
+    using Nodes = std::vector<pugi::xml_node>;
+
+    /// What the unnamed groups around an element hand down to it.
+    struct Context {
+        Affine transform;
+        std::vector<bool> frames;
+        Nodes styles;  ///< the groups whose paint it inherits, outermost first
+    };
+
+    std::shared_ptr<const Symbol> read(pugi::xml_node element, const Nodes& styles);
+    void readChildren(pugi::xml_node group, const Context& context, Symbol& holder);
+    void readChild(pugi::xml_node node, Context context, Symbol& holder);
+    void placeClip(pugi::xml_node node, const Context& context, Symbol& holder);
+    void placeArtwork(const Nodes& run, const Context& context, Symbol& holder);
+    void readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) const;
+    std::shared_ptr<const Artwork> artworkOf(const Nodes& run, const Nodes& styles, bool unplaced);
+    bool isStructured(pugi::xml_node node, int depth = 0);
+
+    std::shared_ptr<const Sources> sources_;
+    std::map<pugi::xml_node, bool> structured_;
+    // Both by element and inherited styles, so that views share the cabin and its textures.
+    std::map<std::pair<pugi::xml_node, Nodes>, std::shared_ptr<const Symbol>> symbols_;
+    std::map<std::pair<Nodes, Nodes>, std::shared_ptr<const Artwork>> artwork_;
+};
+
+}  // namespace pelloran

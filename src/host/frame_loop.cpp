@@ -1,0 +1,121 @@
+#include "host/frame_loop.h"
+
+#include <algorithm>
+
+#include "stage/touch_map.h"
+
+namespace pelloran {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double keyTilt = 0.5;  // g
+constexpr Duration keyTiltPeriod = 120ms;
+
+}  // namespace
+
+void FrameLoop::run(Stage& stage, Mainclass& shell) {
+    stage_ = &stage;
+    shell_ = &shell;
+    const Clock::time_point start = Clock::now() - stage.now();
+    const auto catchUp = [&] {
+        stage.advance(std::chrono::floor<Duration>(Clock::now() - start) - stage.now());
+    };
+
+    std::uint64_t drawn = 0;
+    while (running_) {
+        if (std::exchange(exposed_, false) || drawn != stage.revision()) {
+            drawn = stage.revision();
+            window_.present(stage.root());
+            updateCursor();
+            catchUp();
+        }
+        SDL_Event event;
+        bool pending =
+            SDL_WaitEventTimeout(&event, drawn == stage.revision() ? millisecondsToSleep() : 0);
+        catchUp();
+        for (; pending && running_; pending = SDL_PollEvent(&event)) handle(event);
+    }
+}
+
+int FrameLoop::millisecondsToSleep() const {
+    constexpr int untilAnEvent = -1;
+    const auto due = stage_->nextDue();
+    if (!due) return untilAnEvent;
+    return static_cast<int>(
+        std::chrono::ceil<std::chrono::milliseconds>(*due - stage_->now()).count());
+}
+
+// SDL reports the first finger on a touch screen as the mouse, and no other finger.
+void FrameLoop::handle(const SDL_Event& event) {
+    const bool mainButton = event.button.button == SDL_BUTTON_LEFT;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (mainButton) stage_->press(window_.toStage(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (mainButton) stage_->release(window_.toStage(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEMOTION:
+            stage_->move(window_.toStage(event.motion.x, event.motion.y));
+            return updateCursor();
+        case SDL_SENSORUPDATE:
+            return stage_->tilt(Accelerometer::sideways(event.sensor, window_.orientation()));
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return handleKey(event.key);
+        case SDL_WINDOWEVENT:
+            return handleWindow(event.window);
+        case SDL_APP_WILLENTERBACKGROUND:
+            return setActive(false);
+        case SDL_APP_DIDENTERFOREGROUND:
+            return setActive(true);
+        case SDL_RENDER_DEVICE_RESET:
+            exposed_ = true;
+            return window_.renderer().forgetPaintings();
+        case SDL_QUIT:
+            return exit();
+    }
+}
+
+void FrameLoop::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return setActive(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return setActive(true);
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
+    }
+}
+
+void FrameLoop::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    const SDL_Keycode key = event.keysym.sym;
+    const bool down = event.state == SDL_PRESSED;
+    if (down && (key == SDLK_AC_BACK || key == SDLK_ESCAPE)) return shell_->backKey();
+    if (accelerometer_.present() || (key != SDLK_LEFT && key != SDLK_RIGHT)) return;
+
+    stage_->root().cancel(keyTilt_);
+    if (!down) return;
+    const auto read = [this, key] { stage_->tilt(key == SDLK_LEFT ? -keyTilt : keyTilt); };
+    keyTilt_ = stage_->root().every(keyTiltPeriod, read);
+    read();
+}
+
+void FrameLoop::setActive(bool active) {
+    if (std::exchange(active_, active) == active) return;
+    if (active) return shell_->onActivate();
+    shell_->onDeactivate();
+}
+
+void FrameLoop::updateCursor() const {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    const Clip* under = TouchMap(stage_->root()).at(window_.toStage(x, y));
+    window_.showHand(under && under->armed());
+}
+
+}  // namespace pelloran

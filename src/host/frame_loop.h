@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+
+#include "device/device.h"
+#include "host/accelerometer.h"
+#include "host/window.h"
+#include "shell/mainclass.h"
+#include "stage/stage.h"
+
+namespace pelloran {
+
+/// Hands the device's time and events to the game, and draws when the picture has changed. In
+/// between it sleeps.
+class FrameLoop final : public Application {
+public:
+    explicit FrameLoop(Window& window) : window_(window) {}
+
+    void run(Stage& stage, Mainclass& shell);
+
+    void keepAwake() override { SDL_DisableScreenSaver(); }
+    void exit() override { running_ = false; }
+
+private:
+    int millisecondsToSleep() const;
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void setActive(bool active);
+    void updateCursor() const;
+
+    Window& window_;
+    Accelerometer accelerometer_;
+    Stage* stage_ = nullptr;
+    Mainclass* shell_ = nullptr;
+    bool running_ = true;
+    bool active_ = true;
+    bool exposed_ = true;  // the window needs a picture even if the stage is unchanged
+    Scheduler::Ticket keyTilt_ = 0;
+};
+
+}  // namespace pelloran

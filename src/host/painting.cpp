@@ -1,0 +1,140 @@
+#include "host/painting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/pixels.h"
+
+namespace pelloran {
+namespace {
+
+constexpr int tileSize = 192;
+
+/// The smallest part of `within` that holds all its pixels that can be seen.
+SDL_Rect inkedPart(const Pixels& pixels, const SDL_Rect& within) {
+    SDL_Rect ink{};
+    for (int y = within.y; y < within.y + within.h; ++y) {
+        const std::uint32_t* row = pixels.data + static_cast<std::ptrdiff_t>(y) * pixels.width;
+        int left = within.x;
+        int right = within.x + within.w;
+        while (left < right && row[left] == 0) ++left;
+        while (left < right && row[right - 1] == 0) --right;
+        const SDL_Rect line{left, y, right - left, 1};
+        SDL_UnionRect(&ink, &line, &ink);
+    }
+    return ink;
+}
+
+Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandOrigin) {
+    Painting::Tile tile{
+        {area.x + bandOrigin.x, area.y + bandOrigin.y, area.w, area.h}, false, {}, {}};
+    tile.pixels.reserve(static_cast<std::size_t>((area.w + 2) * (area.h + 2)));
+    for (int y = area.y - 1; y <= area.y + area.h; ++y) {
+        const std::uint32_t* row = band.data + static_cast<std::ptrdiff_t>(y) * band.width + area.x;
+        tile.pixels.insert(tile.pixels.end(), row - 1, row + area.w + 1);
+    }
+    const Pixels pixels{tile.pixels.data(), area.w + 2, area.h + 2};
+    tile.opaque = isOpaque(pixels);
+    if (!tile.opaque) unpremultiply(pixels);
+    return tile;
+}
+
+std::vector<Painting::Tile> paintBand(const Artwork& artwork, const Painting::Subject& subject,
+                                      const SDL_Rect& area) {
+    const SDL_Point origin{area.x - 1, area.y - 1};
+    std::vector<std::uint32_t> buffer(static_cast<std::size_t>((area.w + 2) * (area.h + 2)));
+    const Pixels band{buffer.data(), area.w + 2, area.h + 2};
+    artwork.paint(subject.linear.withOffset({-1.0 * origin.x, -1.0 * origin.y}), band);
+    if (subject.halo) makeHalo(band, *subject.halo, subject.haloScale);
+
+    std::vector<Painting::Tile> tiles;
+    for (int x = 0; x < area.w; x += tileSize) {
+        const SDL_Rect ink = inkedPart(band, {x + 1, 1, std::min(tileSize, area.w - x), area.h});
+        if (!SDL_RectEmpty(&ink)) tiles.push_back(cutTile(band, ink, origin));
+    }
+    return tiles;
+}
+
+}  // namespace
+
+SDL_Rect nearestPixels(const Rect& rect) {
+    const auto nearest = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
+    const SDL_Point corner{nearest(rect.x), nearest(rect.y)};
+    return {corner.x, corner.y, nearest(rect.right()) - corner.x,
+            nearest(rect.bottom()) - corner.y};
+}
+
+Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
+                   const Subject& subject)
+    : subject_(subject) {
+    const SDL_Rect all = nearestPixels(subject.region);
+    // A halo is blurred as a whole; anything else in bands of even height.
+    const int count = subject.halo ? 1 : (all.h + tileSize - 1) / tileSize;
+    for (int band = 0; band < count; ++band) {
+        const int top = all.h * band / count;
+        const SDL_Rect area{all.x, all.y + top, all.w, all.h * (band + 1) / count - top};
+        bands_.push_back(workers.submit(
+            [artwork, subject, area] { return paintBand(*artwork, subject, area); }));
+    }
+}
+
+void Painting::uploadSome(SDL_Renderer* renderer, int& allowance) {
+    while (allowance > 0 && !ready()) {
+        if (!painted_.empty()) {
+            uploadTile(renderer);
+            --allowance;
+        } else if (bands_.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            takeBand();
+        } else {
+            return;
+        }
+    }
+}
+
+void Painting::finish(SDL_Renderer* renderer) {
+    while (!ready()) {
+        if (painted_.empty()) {
+            takeBand();
+        } else {
+            uploadTile(renderer);
+        }
+    }
+}
+
+void Painting::draw(SDL_Renderer* renderer, const Affine& toScreen, double alpha) const {
+    SDL_Rect window{};
+    SDL_RenderGetClipRect(renderer, &window);
+    for (const Tile& tile : tiles_) {
+        const auto& [x, y, width, height] = tile.area;
+        const SDL_Rect to =
+            nearestPixels(toScreen(Rect{1.0 * x, 1.0 * y, 1.0 * width, 1.0 * height}));
+        if (!SDL_HasIntersection(&to, &window)) continue;
+        const SDL_Rect from{1, 1, width, height};
+        SDL_Texture* texture = tile.texture.get();
+        SDL_SetTextureBlendMode(
+            texture, tile.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture,
+                               static_cast<Uint8>(std::lround(255 * std::min(alpha, 1.0))));
+        SDL_RenderCopy(renderer, texture, &from, &to);
+    }
+}
+
+void Painting::takeBand() {
+    painted_ = bands_.front().get();
+    bands_.pop_front();
+}
+
+void Painting::uploadTile(SDL_Renderer* renderer) {
+    Tile& tile = tiles_.emplace_back(std::move(painted_.back()));
+    painted_.pop_back();
+    const std::vector<std::uint32_t> pixels = std::move(tile.pixels);
+    const int width = tile.area.w + 2;
+    tile.texture = owned(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, tile.area.h + 2),
+                         "a texture");
+    SDL_SetTextureScaleMode(tile.texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(tile.texture.get(), nullptr, pixels.data(), width * 4);
+    bytes_ += pixels.size() * 4;
+}
+
+}  // namespace pelloran

@@ -1,0 +1,168 @@
+#include "host/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/pixels.h"
+#include "host/line_drawing.h"
+
+namespace pelloran {
+namespace {
+
+constexpr std::size_t screensCached = 28;
+constexpr int uploadsPerFrame = 12;
+/// Shrunk further than this, a painting shimmers.
+constexpr double smallestStretch = 0.4;
+
+Affine linearPart(const Affine& transform) {
+    return transform.withOffset({});
+}
+
+/// A painting is laid on whole pixels, which keeps it sharp and lets it serve wherever it moves.
+Point wholePixels(Point point) {
+    return {std::round(point.x), std::round(point.y)};
+}
+
+/// The sprite's window, in the pixels of a painting laid at `transform`.
+Rect windowFor(const Sprite& sprite, const Affine& transform) {
+    return sprite.window.moved(wholePixels(transform.offset()) * -1).roundedOut();
+}
+
+/// From a painting's pixels to the screen.
+Affine stretchOf(const Sprite& sprite, const Painting& painting) {
+    const Affine& painted = painting.subject().linear;
+    if (sameSizeAndAngle(sprite.transform, painted))
+        return Affine::translation(wholePixels(sprite.transform.offset()));
+    return sprite.transform * painted.inverse();
+}
+
+bool onlyScales(const Affine& transform) {
+    return transform.a > 0 && transform.d > 0 &&
+           std::abs(transform.b) + std::abs(transform.c) < 1e-6;
+}
+
+}  // namespace
+
+void Renderer::draw(const Clip& root) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    toScreen_ = Affine::scaling(width / stageArea.width, height / stageArea.height);
+    const std::vector<Sprite> sprites = displayList(root, toScreen_);
+    cache_.meet(sprites);
+
+    const std::vector<Painting*> begunEarlier = std::exchange(background_, {});
+    awaited_.clear();
+    std::vector<Sources> sources;
+    for (const Sprite& sprite : sprites) sources.push_back(sourcesFor(sprite));
+    for (Painting* painting : awaited_) {
+        latePaintings_ += !painting->ready() && std::ranges::count(begunEarlier, painting);
+        painting->finish(renderer_);
+    }
+    int allowance = uploadsPerFrame;
+    for (Painting* painting : background_) painting->uploadSome(renderer_, allowance);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0x17, 0x13, 0x20, 0xFF);
+    SDL_RenderClear(renderer_);
+    for (std::size_t at = 0; at < sprites.size(); ++at) compose(sprites[at], sources[at]);
+    cache_.trim(screensCached * 4 * static_cast<std::size_t>(width * height));
+}
+
+Renderer::Sources Renderer::sourcesFor(const Sprite& sprite) {
+    if (!sprite.artwork || sprite.transform.magnification() == 0) return {};
+    if (!sameSizeAndAngle(sprite.transform, sprite.destination)) return sourcesWhileScaling(sprite);
+
+    // Whatever a slide will bring into view is painted now, so that the slide itself is smooth.
+    const Rect seen =
+        windowFor(sprite, sprite.transform).united(windowFor(sprite, sprite.destination));
+    Painting* painting = paintingAt(sprite, sprite.transform, seen);
+    if (painting) awaited_.push_back(painting);
+    return {painting};
+}
+
+Renderer::Sources Renderer::sourcesWhileScaling(const Sprite& sprite) {
+    Painting* sharp = paintingAt(sprite, sprite.destination, windowFor(sprite, sprite.destination));
+    if (sharp) background_.push_back(sharp);
+
+    const Rect needed = sprite.transform(sprite.artwork->bounds()).intersection(sprite.window);
+    if (needed.empty()) return {};
+    const auto stretch = [&](const Painting* painting) {
+        return stretchOf(sprite, *painting).magnification();
+    };
+    const auto misfit = [&](const Painting* painting) {
+        return std::abs(std::log(stretch(painting)));
+    };
+    Sources best;
+    for (const Painting* painting : cache_.atHand(sprite)) {
+        if (!onlyScales(stretchOf(sprite, *painting))) continue;
+        const Rect reach = stretchOf(sprite, *painting)(painting->subject().region.grown(2));
+        const Painting*& chosen = reach.contains(needed) ? best.base : best.detail;
+        if (reach.overlaps(needed) && (!chosen || misfit(painting) < misfit(chosen)))
+            chosen = painting;
+    }
+    if (!best.base) {
+        const bool shrinking =
+            sprite.destination.magnification() < sprite.transform.magnification();
+        Painting* made =
+            sharp && shrinking && onlyScales(stretchOf(sprite, *sharp))
+                ? sharp
+                : paintingAt(sprite, sprite.transform, windowFor(sprite, sprite.transform));
+        if (made) awaited_.push_back(made);
+        return {made};
+    }
+    if (best.detail &&
+        (stretch(best.detail) < smallestStretch || stretch(best.detail) > stretch(best.base))) {
+        best.detail = nullptr;
+    }
+    return best;
+}
+
+Painting* Renderer::paintingAt(const Sprite& sprite, const Affine& transform, const Rect& seen) {
+    const Rect extent = extentOf(sprite, linearPart(transform));
+    const Rect needed = extent.intersection(seen);
+    if (needed.empty()) return nullptr;
+    // Something small is painted whole, since it may be dragged or shown again elsewhere.
+    const Rect screen = toScreen_(stageArea);
+    const bool small = extent.width * extent.height * 8 < screen.width * screen.height;
+    return &cache_.obtain(
+        sprite.artwork, needed,
+        {linearPart(transform), small ? extent : needed, sprite.halo, toScreen_.magnification()});
+}
+
+Rect Renderer::extentOf(const Sprite& sprite, const Affine& linear) const {
+    const Rect bounds = linear(sprite.artwork->bounds());
+    if (bounds.empty()) return {};
+    return bounds.grown(sprite.halo ? haloReach(*sprite.halo) * toScreen_.magnification() : 1)
+        .roundedOut();
+}
+
+void Renderer::compose(const Sprite& sprite, const Sources& sources) {
+    const Rect& all = sprite.window;
+    if (sprite.canvas) {
+        const SDL_Rect window = nearestPixels(all);
+        SDL_RenderSetClipRect(renderer_, &window);
+        return drawLines(renderer_, sprite);
+    }
+    if (!sources.base) return;
+    if (!sources.detail) return drawWithin(all, sprite, *sources.base);
+
+    const Rect hole =
+        stretchOf(sprite, *sources.detail)(sources.detail->subject().region).intersection(all);
+    drawWithin(hole, sprite, *sources.detail);
+    for (const Rect& side : {Rect{all.x, all.y, all.width, hole.y - all.y},
+                             Rect{all.x, hole.bottom(), all.width, all.bottom() - hole.bottom()},
+                             Rect{all.x, hole.y, hole.x - all.x, hole.height},
+                             Rect{hole.right(), hole.y, all.right() - hole.right(), hole.height}}) {
+        drawWithin(side, sprite, *sources.base);
+    }
+}
+
+void Renderer::drawWithin(const Rect& window, const Sprite& sprite, const Painting& painting) {
+    const SDL_Rect pixels = nearestPixels(window);
+    if (SDL_RectEmpty(&pixels)) return;
+    SDL_RenderSetClipRect(renderer_, &pixels);
+    painting.draw(renderer_, stretchOf(sprite, painting), sprite.alpha);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/painting_cache.h"
+
+namespace pelloran {
+
+/// Composes the stage from paintings made at the screen's own resolution.
+///
+/// A still picture is always sharp. While a clip changes size, the paintings at hand are stretched
+/// and the sharp ones for where it will end are made in the background.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// Queues the whole picture; SDL draws it when it is presented or read.
+    void draw(const Clip& root);
+    /// How many paintings were still unfinished when the move that they were made for ended.
+    int latePaintings() const { return latePaintings_; }
+    /// For when the graphics device has lost its textures.
+    void forgetPaintings() { cache_.clear(); }
+
+private:
+    /// What a sprite is drawn from: `detail`, where there is one and it reaches, and else `base`.
+    struct Sources {
+        const Painting* base = nullptr;
+        const Painting* detail = nullptr;
+    };
+
+    Sources sourcesFor(const Sprite& sprite);
+    Sources sourcesWhileScaling(const Sprite& sprite);
+    Painting* paintingAt(const Sprite& sprite, const Affine& transform, const Rect& seen);
+    Rect extentOf(const Sprite& sprite, const Affine& linear) const;
+    void compose(const Sprite& sprite, const Sources& sources);
+    void drawWithin(const Rect& window, const Sprite& sprite, const Painting& painting);
+
+    SDL_Renderer* renderer_;
+    PaintingCache cache_;
+    Affine toScreen_;
+    std::vector<Painting*> awaited_;     // by the frame in hand
+    std::vector<Painting*> background_;  // for the end of a move
+    int latePaintings_ = 0;
+};
+
+}  // namespace pelloran

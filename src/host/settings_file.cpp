@@ -1,0 +1,85 @@
+#include "host/settings_file.h"
+
+#include <fmt/core.h>
+#include <toml++/toml.h>
+
+#include <map>
+
+#include "host/system.h"
+#include "shell/progress.h"
+#include "stage/names.h"
+
+namespace pelloran {
+namespace {
+
+/// Every setting is a text, which may be empty.
+struct Field {
+    std::string* value;
+    bool (*isValid)(std::string_view) = nullptr;
+    const char* expected = "a text";
+};
+using Fields = std::map<std::string, Field>;
+
+Fields fieldsOf(Settings& settings) {
+    const auto link = [](std::string& value) {
+        return Field{&value, isWebAddress, "an http or https address"};
+    };
+    Fields fields{
+        {"adverts.banner", {&settings.adverts.banner}},
+        {"adverts.interstitial", {&settings.adverts.interstitial}},
+        {"adverts.video", {&settings.adverts.video}},
+        {"links.game_page", link(settings.links.gamePage)},
+        {"links.maker_page", link(settings.links.makerPage)},
+        {"links.social_page", link(settings.links.socialPage)},
+    };
+    for (int level = 1; level <= levelCount; ++level) {
+        fields.emplace(numbered("links.walkthroughs.level", level),
+                       link(settings.links.walkthroughs[level]));
+    }
+    return fields;
+}
+
+[[noreturn]] void reject(const toml::source_region& place, std::string_view reason) {
+    throw SettingsError(
+        fmt::format("{}:{}: {}", *place.path, std::max(place.begin.line, 1U), reason));
+}
+
+bool isSection(const Fields& fields, const std::string& name) {
+    const auto next = fields.lower_bound(name + '.');
+    return next != fields.end() && next->first.starts_with(name + '.');
+}
+
+void readTable(const toml::table& table, const std::string& prefix, const Fields& fields) {
+    for (const auto& [key, node] : table) {
+        const std::string name = prefix + std::string(key.str());
+        if (node.is_table() && isSection(fields, name)) {
+            readTable(*node.as_table(), name + '.', fields);
+            continue;
+        }
+        const auto found = fields.find(name);
+        if (found == fields.end()) reject(key.source(), "unknown key " + name);
+        const Field& field = found->second;
+        const auto text = node.value_exact<std::string>();
+        if (!text || (!text->empty() && field.isValid && !field.isValid(*text))) {
+            reject(node.source(), name + " must be " + field.expected);
+        }
+        *field.value = *text;
+    }
+}
+
+}  // namespace
+
+Settings readSettings(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        throw SettingsError(file.string() + ":1: it is a directory");
+    Settings settings;
+    try {
+        readTable(toml::parse_file(file.string()), "", fieldsOf(settings));
+    } catch (const toml::parse_error& failure) {
+        reject(failure.source(), failure.description());
+    }
+    return settings;
+}
+
+}  // namespace pelloran

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "shell/settings.h"
+
+namespace pelloran {
+
+/// Tells the file, the line and the reason.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Settings readSettings(const std::filesystem::path& file);
+
+}  // namespace pelloran

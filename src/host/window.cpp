@@ -1,0 +1,57 @@
+#include "host/window.h"
+
+namespace pelloran {
+namespace {
+
+SdlPointer<SDL_Window> openWindow(const SdlSubsystem& video, std::optional<Window::Size> size) {
+    // Lacking a display, SDL falls back on drivers that show nothing.
+    const std::string driver = video.started() ? SDL_GetCurrentVideoDriver() : "dummy";
+    if (driver == "dummy" || driver == "offscreen")
+        throw std::runtime_error("there is no display to open a window on");
+
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_DisplayMode desktop{};
+    SDL_GetDesktopDisplayMode(0, &desktop);
+    const auto [width, height] = size.value_or(Window::Size{desktop.w, desktop.h});
+    const Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | (size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return owned(SDL_CreateWindow("Pelloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, flags),
+                 "a window");
+}
+
+}  // namespace
+
+Window::Window(std::optional<Size> size, bool waitForDisplay)
+    : video_(SDL_INIT_VIDEO),
+      window_(openWindow(video_, size)),
+      sdl_(owned(
+          SDL_CreateRenderer(window_.get(), -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),
+          "a renderer")),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
+      renderer_(sdl_.get()) {}
+
+void Window::present(const Clip& root) {
+    renderer_.draw(root);
+    SDL_RenderPresent(sdl_.get());
+}
+
+Point Window::toStage(int x, int y) const {
+    Size size{};
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return {x * stageArea.width / size.width, y * stageArea.height / size.height};
+}
+
+void Window::showHand(bool hand) const {
+    SDL_Cursor* wanted = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+}
+
+SDL_DisplayOrientation Window::orientation() const {
+    return SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window_.get()));
+}
+
+}  // namespace pelloran

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace pelloran {
+
+using namespace std::chrono_literals;
+
+using Duration = std::chrono::microseconds;
+using Callback = std::function<void()>;
+
+/// Timers and display-frame callbacks, on time that is handed in.
+class Scheduler {
+public:
+    /// Names a timer or a callback; 0 names none.
+    using Ticket = std::uint64_t;
+    static constexpr int framesPerSecond = 60;
+
+    Duration now() const { return now_; }
+
+    Ticket after(const void* owner, Duration delay, Callback callback);
+    Ticket every(const void* owner, Duration period, Callback callback);
+    Ticket eachFrame(const void* owner, Callback callback);
+    void cancel(Ticket ticket) { entries_.erase(ticket); }
+    void cancelAll(const void* owner);
+
+    /// When something next has to run; nothing if all is quiet.
+    std::optional<Duration> nextDue() const;
+    /// Runs the next thing due by `limit`. If there is none, time moves to `limit` instead.
+    bool runNext(Duration limit);
+
+private:
+    enum class Kind { once, repeating, frame };
+    struct Entry {
+        const void* owner;
+        Kind kind;
+        Duration due;
+        Duration period;
+        Callback callback;
+    };
+    using Entries = std::map<Ticket, Entry>;
+
+    Ticket add(Entry entry);
+    Entries::const_iterator earliest() const;
+    Duration nextFrame() const;
+
+    Duration now_{};
+    Ticket lastTicket_ = 0;
+    Entries entries_;  // by ticket, so that things due together run in the order of their making
+};
+
+}  // namespace pelloran

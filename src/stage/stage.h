@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "stage/clip.h"
+
+namespace pelloran {
+
+/// The display tree, with the one finger and the time that drive it.
+class Stage {
+public:
+    Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    Clip& root() const { return *root_; }
+    /// Grows whenever the picture may have changed.
+    std::uint64_t revision() const { return revision_; }
+
+    Duration now() const { return scheduler_.now(); }
+    std::optional<Duration> nextDue() const { return scheduler_.nextDue(); }
+    void advance(Duration by);
+
+    void press(Point point);
+    void move(Point point);
+    void release(Point point);
+    Point pointer() const { return pointer_; }
+    bool fingerDown() const { return down_; }
+
+    /// Hands in a sensor reading: the sideways acceleration in g.
+    void tilt(double x);
+    double lastTilt() const { return tilt_; }
+
+private:
+    friend class Clip;
+
+    Clip* under(Point point) const;
+    static void deliver(Clip* clip, Event event);
+    void broadcast(Signal signal);
+
+    Scheduler scheduler_;
+    std::uint64_t revision_ = 0;
+    std::shared_ptr<Clip> root_;
+    std::vector<std::shared_ptr<Clip>> removed_;  // kept until the event in hand is over
+
+    Point pointer_;
+    bool down_ = false;
+    std::weak_ptr<Clip> pressed_;
+    double tilt_ = 0;
+};
+
+}  // namespace pelloran
