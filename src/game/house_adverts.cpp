@@ -1,0 +1,31 @@
+#include "game/house_adverts.h"
+
+#include "stage/stage.h"
+
+namespace pelloran {
+
+void HouseAdverts::showBanner(const std::string& unit) {
+    if (!unit.empty()) layer_.add(drawing_.symbol("banner"), "banner");
+}
+
+bool HouseAdverts::isReady(Kind kind) const {
+    const auto loading = readyAt_.find(kind);
+    return loading != readyAt_.end() && loading->second <= layer_.stage().now();
+}
+
+void HouseAdverts::show(Kind kind) {
+    readyAt_.erase(kind);
+    const std::string name = kind == Kind::video ? "video" : "interstitial";
+    Clip& card = layer_.add(drawing_.symbol(name), name);
+    card.on(Event::click, [&card] { card.remove(); });
+    // The short one plays once and stays on its last picture.
+    card.onFrame([&card] {
+        if (card.frame() == card.frameCount()) card.stop();
+    });
+}
+
+void HouseAdverts::load(Kind kind, const std::string& unit) {
+    if (loadingTime_ && !unit.empty()) readyAt_.emplace(kind, layer_.stage().now() + *loadingTime_);
+}
+
+}  // namespace pelloran

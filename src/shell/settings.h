@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace pelloran {
+
+/// What may differ from one release of the game to another; see settings.example.toml.
+struct Settings {
+    struct AdvertUnits {
+        std::string banner = "pelloran-banner";
+        std::string interstitial = "pelloran-interstitial";
+        std::string video = "pelloran-video";
+    };
+    struct Links {
+        std::string gamePage;
+        std::string makerPage;
+        std::string socialPage;
+        std::map<int, std::string> walkthroughs;  ///< by level
+    };
+
+    AdvertUnits adverts;
+    Links links;
+};
+
+}  // namespace pelloran
