@@ -1,0 +1,14 @@
+#include "levels/levels.h"
+
+#include "levels/level2/level2.h"
+
+namespace pelloran {
+
+LevelClasses builtInLevels() {
+    LevelClasses levels;
+    const auto add = [&](const std::string& name, auto setUp) { levels[name] = {name, setUp}; };
+    add("level2", level2::setUp);
+    return levels;
+}
+
+}  // namespace pelloran

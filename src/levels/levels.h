@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/level_class.h"
+
+namespace pelloran {
+
+LevelClasses builtInLevels();
+
+}  // namespace pelloran

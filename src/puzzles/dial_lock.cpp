@@ -1,0 +1,30 @@
+#include "puzzles/dial_lock.h"
+
+#include "puzzles/dial_puzzle.h"
+
+namespace pelloran {
+namespace {
+
+class Lock final : public DialPuzzle {
+public:
+    Lock(Scene& scene, Clip& clip, const DialLock& rules) : DialPuzzle(scene, clip), rules_(rules) {
+        wire(rules_.wiring, [this] {
+            if (rules_.solved.holds(this->scene())) return;
+            armDials(rules_.gate, [this] { succeed(rules_.result); });
+        });
+    }
+
+    std::vector<Clip*> dials() const override { return clip().series(rules_.dials); }
+    std::vector<int> combination() const override { return rules_.target.in(scene()); }
+
+private:
+    const DialLock& rules_;
+};
+
+}  // namespace
+
+void DialLock::attach(Scene& scene, Clip& clip) const {
+    clip.attach<Lock>(scene, clip, *this);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "puzzles/puzzle.h"
+
+namespace pelloran {
+
+/// The frames that a lock's dials must show.
+class Combination {
+public:
+    Combination(std::initializer_list<int> frames) : frames_(frames) {}
+    /// For an order lock: the symbols of the order clue, in the order in which they were found.
+    static Combination foundOrder() { return {}; }
+
+    const std::vector<int>& in(const Scene& scene) const {
+        return frames_.empty() ? scene.clue().pusharr() : frames_;
+    }
+
+private:
+    Combination() = default;
+
+    std::vector<int> frames_;
+};
+
+/// A row of dials that opens at one combination. How many frames a dial has is up to its drawing.
+struct DialLock {
+    /// The stem of the dials' names, after the path to their holder if they have one: "row.z".
+    std::string dials;
+    Combination target;
+    /// Must hold at the press that completes the target.
+    Condition gate{};
+    /// From the building of the lock until its dials answer; without one they answer at once.
+    std::optional<Duration> wiring{};
+    /// If this holds then, they never do.
+    Condition solved = never();
+    Result result;
+
+    void attach(Scene& scene, Clip& clip) const;
+};
+
+}  // namespace pelloran

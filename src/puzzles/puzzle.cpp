@@ -1,0 +1,23 @@
+#include "puzzles/puzzle.h"
+
+#include "shell/mainclass.h"
+
+namespace pelloran {
+
+void Puzzle::wire(std::optional<Duration> delay, const Callback& arm) const {
+    if (!delay) return arm();
+    clip_.after(*delay, arm);
+}
+
+void Puzzle::succeed(const Result& result) const {
+    if (result.advert == Result::Advert::atSuccess) scene_.shell().interAdFun();
+    Clip& owner = result.outlivesView ? scene_.clip() : clip_;
+    const auto apply = [&result, &scene = scene_, &owner] {
+        perform(result.actions, scene, owner);
+        if (result.advert == Result::Advert::afterActions) scene.shell().interAdFun();
+    };
+    if (result.delay == Duration::zero()) return apply();
+    owner.after(result.delay, apply);
+}
+
+}  // namespace pelloran

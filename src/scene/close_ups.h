@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scene/script.h"
+
+namespace pelloran {
+
+/// An item's close-up panel. Its close button is its child whose name begins with "close".
+struct CloseUp {
+    int item;
+    std::string panel;
+    /// The icon's frame once the panel has been closed.
+    std::vector<FrameRule> icon{};
+    /// If this holds when the panel is closed, the item has served and leaves the strip.
+    Condition spent = never();
+    Actions onOpen{};
+    Actions onClose{};
+    /// In place of the level's own position for panels.
+    std::optional<Point> position{};
+};
+
+/// How a level's panels come and go.
+struct CloseUpStyle {
+    std::string blocker;
+    std::optional<Point> entersFrom{};  ///< otherwise from wherever it lies
+    Point shown{};
+    Point hidden{};
+    Duration slide = 500ms;
+    Event closesOn = Event::click;
+    Duration closeDelay{};
+};
+
+/// Opens and closes a scene's panels, one at a time.
+class CloseUps {
+public:
+    CloseUps(Scene& scene, CloseUpStyle style, std::vector<CloseUp> table);
+
+    /// The item whose panel is open; 0 for none.
+    int openItem() const { return open_ ? open_->item : 0; }
+    /// False if the item has no panel, or one is open already.
+    bool open(int item);
+
+private:
+    void close();
+    void cover(bool covered);
+
+    Scene& scene_;
+    CloseUpStyle style_;
+    std::vector<CloseUp> table_;
+    const CloseUp* open_ = nullptr;
+};
+
+}  // namespace pelloran

@@ -1,0 +1,82 @@
+#include "scene/prop.h"
+
+#include "scene/scene.h"
+
+namespace pelloran {
+
+Prop& Prop::on(int frame, Actions actions) {
+    for (Action& action : actions) steps_.push_back({frame, false, std::move(action)});
+    return *this;
+}
+
+Prop& Prop::run(int frame, const std::vector<Duration>& delays) {
+    for (const Duration delay : delays) {
+        step(frame, delay, frame + 1);
+        ++frame;
+    }
+    return *this;
+}
+
+Prop& Prop::run(int first, int last, Duration delay) {
+    return run(first, std::vector(static_cast<std::size_t>(last - first), delay));
+}
+
+Prop& Prop::step(int frame, Duration delay, int next) {
+    const Action goOn = [=](Scene&, Clip& self) {
+        if (self.frame() == frame) self.show(next);
+    };
+    return on(frame, {after(delay, {goOn})});
+}
+
+Prop& Prop::press(int frame, std::string control, Actions actions) {
+    return answer(Event::press, frame, std::move(control), std::move(actions));
+}
+
+Prop& Prop::click(int frame, std::string control, Actions actions) {
+    return answer(Event::click, frame, std::move(control), std::move(actions));
+}
+
+Prop& Prop::pickUp(int frame, std::string object) {
+    return arm(frame, std::move(object),
+               [](Scene& scene, Clip&, Clip& control) { scene.armPickUp(control); });
+}
+
+Prop& Prop::target(int frame, std::string target) {
+    return arm(frame, std::move(target),
+               [](Scene& scene, Clip&, Clip& control) { scene.armTarget(control); });
+}
+
+Prop& Prop::restore(Condition condition, int frame) {
+    restores_.push_back({std::move(condition), frame});
+    return *this;
+}
+
+Prop& Prop::arm(int frame, std::string control, std::function<void(Scene&, Clip&, Clip&)> how) {
+    steps_.push_back({frame, true, [=](Scene& scene, Clip& self) {
+                          how(scene, self, control.empty() ? self : self[control]);
+                      }});
+    return *this;
+}
+
+Prop& Prop::answer(Event event, int frame, std::string control, Actions actions) {
+    return arm(frame, std::move(control), [=](Scene& scene, Clip& self, Clip& armed) {
+        armed.on(event, [actions, &scene, &self] { perform(actions, scene, self); });
+    });
+}
+
+void Prop::attach(Scene& scene, Clip& clip, bool live) const {
+    clip.onFrame([this, &scene, &clip, live] { arrive(scene, clip, live); });
+    const int frame = frameFor(restores_, scene).value_or(clip.frame());
+    if (frame == clip.frame()) return arrive(scene, clip, live);
+    clip.show(frame);
+}
+
+void Prop::arrive(Scene& scene, Clip& clip, bool live) const {
+    const int frame = clip.frame();
+    for (const Step& step : steps_) {
+        if (clip.frame() != frame || !clip.onDisplay()) return;
+        if (step.frame == frame && (live || !step.arms)) step.action(scene, clip);
+    }
+}
+
+}  // namespace pelloran

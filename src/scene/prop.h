@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/script.h"
+
+namespace pelloran {
+
+/// The behaviour of a drawn thing whose frames are its states: what it does, and what answers a
+/// touch, on arriving on each frame. A control stays armed for as long as it is drawn.
+///
+///     Prop{}.target(1, "hitobj3").run(2, {300ms, 500ms}).pickUp(4, "object12").restore(use3, 4)
+///
+/// A display twin shows the same frames and performs the same actions, but arms nothing.
+class Prop {
+public:
+    /// Performs the actions on every arrival on the frame.
+    Prop& on(int frame, Actions actions);
+    /// From `frame` on, shows each next frame after the next of the delays.
+    Prop& run(int frame, const std::vector<Duration>& delays);
+    /// From `first` to `last`, one frame every `delay`.
+    Prop& run(int first, int last, Duration delay = 300ms);
+    /// Goes from one frame to another after a delay, unless it has been sent elsewhere by then.
+    Prop& step(int frame, Duration delay, int next);
+
+    /// Arms a child clip; an empty name stands for the prop itself.
+    Prop& press(int frame, std::string control, Actions actions);
+    Prop& click(int frame, std::string control, Actions actions);
+    Prop& pickUp(int frame, std::string object);
+    Prop& target(int frame, std::string target);
+
+    /// A prop that is built while the condition holds starts on this frame; the last such wins.
+    Prop& restore(Condition condition, int frame);
+
+    void attach(Scene& scene, Clip& clip) const { attach(scene, clip, true); }
+    void attachTwin(Scene& scene, Clip& clip) const { attach(scene, clip, false); }
+
+private:
+    struct Step {
+        int frame;
+        bool arms;
+        Action action;
+    };
+
+    Prop& arm(int frame, std::string control,
+              std::function<void(Scene&, Clip& self, Clip& control)> how);
+    Prop& answer(Event event, int frame, std::string control, Actions actions);
+    void attach(Scene& scene, Clip& clip, bool live) const;
+    void arrive(Scene& scene, Clip& clip, bool live) const;
+
+    std::vector<Step> steps_;
+    std::vector<FrameRule> restores_;
+};
+
+/// A pick-up object that lies in a view or a room by itself.
+inline Prop looseItem() {
+    return Prop{}.pickUp(1, "");
+}
+
+/// A use target that lies in a view, a room or a panel by itself.
+inline Prop looseTarget() {
+    return Prop{}.target(1, "");
+}
+
+/// Something that one press on its control opens to frame 2, setting a flag.
+template <FlagEnum Flag>
+Prop flap(std::string control, Flag opened) {
+    return Prop{}.press(1, std::move(control), {set(opened), show(2)});
+}
+
+/// Something that stands open on frame 2, with a pick-up object inside, once the condition holds.
+inline Prop compartment(Condition opened, std::string object) {
+    return Prop{}.pickUp(2, std::move(object)).restore(std::move(opened), 2);
+}
+
+}  // namespace pelloran

@@ -1,0 +1,101 @@
+#include "scene/scene.h"
+
+#include <cmath>
+
+#include "shell/mainclass.h"
+#include "stage/names.h"
+#include "stage/stage.h"
+
+namespace pelloran {
+
+Scene::Scene(Clip& clip, Mainclass& shell, Content content)
+    : clip_(clip),
+      shell_(shell),
+      content_(std::move(content)),
+      strip_(clip, content_.style.strip, [this](int item) { select(item); }),
+      closeUps_(*this, content_.style.closeUps, content_.closeUps) {
+    clip_.onBuilt([this](Clip& built) { bind(built); });
+    clip_.onFrame([this] { enterView(); });
+    clip_.listen(Signal::tilt, [this] { shake(clip_.stage().lastTilt()); });
+    clip_.after(content_.style.clockDelay, [this] { shell_.startClock(); });
+}
+
+void Scene::goTo(std::string_view view) {
+    if (view == this->view()) return;
+    leaveViewFor(view);
+    clip_.show(view);
+}
+
+void Scene::armPickUp(Clip& object) {
+    object.on(Event::press, [this, item = trailingNumber(object.name())] { pickUp(item); });
+}
+
+void Scene::armTarget(Clip& target) {
+    target.on(Event::press, [this, &target] { useOn(target); });
+}
+
+void Scene::pickUp(int item) {
+    if (strip_.everHeld(item)) return;
+    strip_.add(item);
+    clip_.forEach([this](Clip& clip) { hideIfTaken(clip); });
+    for (const PickUpRule& rule : content_.pickUps) {
+        if (rule.item == item) perform(rule.effect, *this, clip_);
+    }
+}
+
+void Scene::release(int item) {
+    if (selected_ == item) deselect();
+    strip_.remove(item);
+}
+
+void Scene::complete(Duration delay) {
+    if (std::exchange(completed_, true)) return;
+    shell_.options().setVisible(false);
+    shell_.scoreFunc();
+    shell_.incFunc();
+    clip_.after(delay, [this] { shell_.showEscapePage(); });
+}
+
+void Scene::bind(Clip& built) {
+    hideIfTaken(built);
+    for (const Binding& binding : content_.bindings) binding.offer(*this, built, view());
+}
+
+/// Every copy of a pick-up object, in any view, panel or icon, is gone once its item is taken.
+void Scene::hideIfTaken(Clip& clip) const {
+    const auto item = numberAfter(content_.style.pickUpStem, clip.name());
+    if (item && strip_.everHeld(*item)) clip.setVisible(false);
+}
+
+void Scene::select(int item) {
+    strip_.mark(item);
+    selected_ = closeUps_.open(item) ? 0 : item;
+}
+
+void Scene::deselect() {
+    strip_.mark(0);
+    selected_ = 0;
+}
+
+void Scene::useOn(Clip& target) {
+    const int item = selected_;
+    if (!item) return;
+    deselect();
+    for (const UseRule& rule : content_.uses) {
+        if (rule.item != item || rule.target != trailingNumber(target.name())) continue;
+        perform(rule.effect, *this, target);
+        if (rule.spent.holds(*this)) release(item);
+    }
+}
+
+void Scene::shake(double sideways) {
+    for (const Shake& rule : content_.shakes) {
+        if (rule.item != closeUps_.openItem()) continue;
+        if (rule.threshold && std::abs(sideways) <= *rule.threshold) continue;
+        Clip& container = clip_[rule.container];
+        const int frame = container.frame();
+        if (frame >= rule.firstFrame && frame < rule.lastFrame) container.show(frame + 1);
+    }
+}
+
+}  // namespace pelloran

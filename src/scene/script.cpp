@@ -1,0 +1,122 @@
+#include "scene/script.h"
+
+#include "scene/scene.h"
+
+namespace pelloran {
+namespace {
+
+Clip& locate(const Scene& scene, const Clip& self, const std::string& path) {
+    Clip* own = self.find(path);
+    return own ? *own : scene.clip()[path];
+}
+
+Action setVisible(std::string path, bool visible) {
+    return [=](Scene& scene, Clip& self) { locate(scene, self, path).setVisible(visible); };
+}
+
+}  // namespace
+
+Condition Condition::isSet(FlagId flag) {
+    return Condition([flag](const Scene& scene) { return scene.isSet(flag); });
+}
+
+Condition never() {
+    return !Condition{};
+}
+
+Condition taken(int item) {
+    return Condition([item](const Scene& scene) { return scene.strip().everHeld(item); });
+}
+
+Condition iconShows(int item, int frame) {
+    return Condition([=](const Scene& scene) { return scene.strip().icon(item).frame() == frame; });
+}
+
+Condition inView(std::string label) {
+    return Condition([=](const Scene& scene) { return scene.view() == label; });
+}
+
+std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& scene) {
+    std::optional<int> frame;
+    for (const FrameRule& rule : rules) {
+        if (rule.when.holds(scene)) frame = rule.frame;
+    }
+    return frame;
+}
+
+void perform(const Actions& actions, Scene& scene, Clip& self) {
+    for (const Action& action : actions) action(scene, self);
+}
+
+Action setFlag(FlagId flag) {
+    return [flag](Scene& scene, Clip&) { scene.set(flag); };
+}
+
+Action when(Condition condition, Actions actions) {
+    return [=](Scene& scene, Clip& self) {
+        if (condition.holds(scene)) perform(actions, scene, self);
+    };
+}
+
+Action after(Duration delay, Actions actions) {
+    return [=](Scene& scene, Clip& self) {
+        self.after(delay, [actions, &scene, &self] { perform(actions, scene, self); });
+    };
+}
+
+Action show(int frame) {
+    return [frame](Scene&, Clip& self) { self.show(frame); };
+}
+
+Action show(std::string path, int frame) {
+    return [=](Scene& scene, Clip& self) { locate(scene, self, path).show(frame); };
+}
+
+Action hide(std::string path) {
+    return setVisible(std::move(path), false);
+}
+
+Action unhide(std::string path) {
+    return setVisible(std::move(path), true);
+}
+
+Action goTo(std::string view) {
+    return [=](Scene& scene, Clip&) { scene.goTo(view); };
+}
+
+Action release(int item) {
+    return [item](Scene& scene, Clip&) { scene.release(item); };
+}
+
+Action showIcon(int item, int frame) {
+    return [=](Scene& scene, Clip&) { scene.strip().icon(item).show(frame); };
+}
+
+Action hideIcon(int item) {
+    return [item](Scene& scene, Clip&) { scene.strip().setLifted(item, true); };
+}
+
+Action unhideIcon(int item) {
+    return [item](Scene& scene, Clip&) { scene.strip().setLifted(item, false); };
+}
+
+Action block() {
+    return [](Scene& scene, Clip&) { scene.setBlocked(true); };
+}
+
+Action unblock() {
+    return [](Scene& scene, Clip&) { scene.setBlocked(false); };
+}
+
+Action reveal(int symbol) {
+    return [symbol](Scene& scene, Clip& self) {
+        const int rank = scene.clue().record(symbol);
+        if (Clip* numeral = self.find("numc")) numeral->show(rank);
+    };
+}
+
+Action complete(Duration delay) {
+    return [delay](Scene& scene, Clip&) { scene.complete(delay); };
+}
+
+}  // namespace pelloran

@@ -1,0 +1,114 @@
+// The words in which a level's tables are written: conditions on the scene, and actions on it.
+
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "stage/clip.h"
+
+namespace pelloran {
+
+class Scene;
+
+/// Each level declares its flags as `enum class Flag : FlagId`. They start clear.
+using FlagId = std::uint8_t;
+
+template <class T>
+concept FlagEnum = std::is_enum_v<T> && std::same_as<std::underlying_type_t<T>, FlagId>;
+
+/// A question about the scene. A flag is the condition that it is set; an empty one always holds.
+class Condition {
+public:
+    Condition() = default;
+    explicit Condition(std::function<bool(const Scene&)> test) : test_(std::move(test)) {}
+    template <FlagEnum Flag>
+    Condition(Flag flag) : Condition(isSet(static_cast<FlagId>(flag))) {}
+
+    bool holds(const Scene& scene) const { return !test_ || test_(scene); }
+
+private:
+    static Condition isSet(FlagId flag);
+
+    std::function<bool(const Scene&)> test_;
+};
+
+template <class T>
+concept Conditional = FlagEnum<T> || std::same_as<T, Condition>;
+
+template <Conditional A, Conditional B>
+Condition operator&&(A a, B b) {
+    return Condition([a = Condition(a), b = Condition(b)](const Scene& scene) {
+        return a.holds(scene) && b.holds(scene);
+    });
+}
+
+template <Conditional A>
+Condition operator!(A a) {
+    return Condition([a = Condition(a)](const Scene& scene) { return !a.holds(scene); });
+}
+
+template <Conditional A, Conditional B>
+Condition operator||(A a, B b) {
+    return !(!a && !b);
+}
+
+Condition never();
+/// The item has been picked up, whether or not it is still in the strip.
+Condition taken(int item);
+Condition iconShows(int item, int frame);
+Condition inView(std::string label);
+
+/// A clip's frame for as long as a condition holds. In a list, the last that holds wins.
+struct FrameRule {
+    Condition when;
+    int frame;
+};
+std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& scene);
+
+/// A step. `self` is the clip whose table holds it: the prop, the puzzle, the use target that was
+/// pressed, or else the scene. A path names a clip below `self` or, failing that, below the scene.
+using Action = std::function<void(Scene& scene, Clip& self)>;
+using Actions = std::vector<Action>;
+
+void perform(const Actions& actions, Scene& scene, Clip& self);
+
+Action setFlag(FlagId flag);
+template <FlagEnum Flag>
+Action set(Flag flag) {
+    return setFlag(static_cast<FlagId>(flag));
+}
+
+Action when(Condition condition, Actions actions);
+/// Dropped if `self` leaves the display first.
+Action after(Duration delay, Actions actions);
+
+/// Sends `self` to a frame.
+Action show(int frame);
+Action show(std::string path, int frame);
+Action hide(std::string path);
+Action unhide(std::string path);
+Action goTo(std::string view);
+
+/// Takes the item out of the strip, if it is there.
+Action release(int item);
+Action showIcon(int item, int frame);
+Action hideIcon(int item);
+Action unhideIcon(int item);
+
+/// Raise and lower `stop_mc`, which swallows every touch on the scene.
+Action block();
+Action unblock();
+
+/// Records a symbol of the order clue, and shows its rank on `self`'s `numc` if it has one.
+Action reveal(int symbol);
+
+/// Scores and saves the level, and shows the level-complete screen after the delay.
+Action complete(Duration delay = 2s);
+
+}  // namespace pelloran

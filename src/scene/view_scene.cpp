@@ -1,0 +1,67 @@
+#include "scene/view_scene.h"
+
+#include <algorithm>
+
+#include "stage/names.h"
+
+namespace pelloran {
+
+std::vector<Route> zoomarr(std::string_view stem, const std::vector<std::string>& views) {
+    std::vector<Route> routes;
+    for (const std::string& view : views) {
+        routes.push_back({numbered(stem, static_cast<int>(routes.size()) + 1), view});
+    }
+    return routes;
+}
+
+SceneStyle ViewScene::style() {
+    const Glow glowVarh{.blur = 7, .strength = 7, .quality = 7};
+    return {
+        .strip = {.clip = "inventory",
+                  .iconStem = "obj",
+                  .iconGlow = glowVarh,
+                  .slotGlow = glowVarh},
+        .closeUps = {.blocker = "panel_stop", .shown = {540, 322}, .hidden = {-1037, 322}},
+        .pickUpStem = "object",
+        .clockDelay = 100ms,
+    };
+}
+
+ViewScene::ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views)
+    : Scene(clip, shell, std::move(content)), views_(std::move(views)) {
+    clip["backbtn"].on(Event::press, [this] { goTo(viewAt(view()).parent); });
+    offerBack(false);
+}
+
+void ViewScene::offerBack(bool offered) {
+    clip()["backbtn"].setVisible(offered && !isFirst(view()));
+}
+
+void ViewScene::leaveViewFor(std::string_view next) {
+    clip()["backbtn"].setVisible(!isFirst(next));
+}
+
+void ViewScene::enterView() {
+    const View entered = viewAt(view());
+    for (const Route& route : entered.routes) {
+        Clip& hotspot = clip()[route.hotspot];
+        hotspot.setVisible(!route.closed.holds(*this));
+        hotspot.on(Event::press, [this, to = route.view] { goTo(to); });
+    }
+    perform(entered.onEnter, *this, clip());
+}
+
+View ViewScene::viewAt(std::string_view label) const {
+    const auto listed = std::ranges::find(views_, label, &View::label);
+    return listed == views_.end() ? View{std::string(label)} : *listed;
+}
+
+Action hideBack() {
+    return [](Scene& scene, Clip&) { dynamic_cast<ViewScene&>(scene).offerBack(false); };
+}
+
+Action unhideBack() {
+    return [](Scene& scene, Clip&) { dynamic_cast<ViewScene&>(scene).offerBack(true); };
+}
+
+}  // namespace pelloran

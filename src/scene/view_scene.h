@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/scene.h"
+
+namespace pelloran {
+
+/// A hotspot that leads to another view.
+struct Route {
+    std::string hotspot;
+    std::string view;
+    /// If this holds when the hotspot's view is entered, the hotspot is hidden.
+    Condition closed = never();
+};
+
+/// The routes of the hotspots `stem`1, `stem`2, ... to these views.
+std::vector<Route> zoomarr(std::string_view stem, const std::vector<std::string>& views);
+
+/// A view that is left out of a level's table only leads back to the first.
+struct View {
+    std::string label;
+    /// Where the back button leads. The first view has none.
+    std::string parent = "bg1";
+    std::vector<Route> routes{};
+    Actions onEnter{};
+};
+
+/// A scene that the player looks around from view to view, by hotspots and one back button.
+class ViewScene : public Scene {
+public:
+    static SceneStyle style();
+
+    ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views);
+
+    /// A prop may hide the back button while it runs; the next view has it again in any case.
+    void offerBack(bool offered);
+
+protected:
+    void leaveViewFor(std::string_view next) override;
+    void enterView() override;
+
+private:
+    View viewAt(std::string_view label) const;
+    bool isFirst(std::string_view label) const { return label == clip().symbol().labels.front(); }
+
+    std::vector<View> views_;
+};
+
+Action hideBack();
+Action unhideBack();
+
+}  // namespace pelloran

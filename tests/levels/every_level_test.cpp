@@ -1,0 +1,38 @@
+#include "playtest/random_player.h"
+#include "stage/names.h"
+#include "support/play.h"
+
+namespace pelloran {
+namespace {
+
+std::vector<int> levelNumbers() {
+    std::vector<int> numbers;
+    for (const auto& [name, level] : builtInLevels()) numbers.push_back(trailingNumber(name));
+    return numbers;
+}
+
+using EveryLevel = testing::TestWithParam<int>;
+
+TEST_P(EveryLevel, ItsWalkthroughEndsWithTheScoreStoredAndShown) {
+    Player player({.level = GetParam()});
+    walk(player, numbered("level", GetParam()));
+
+    ASSERT_EQ(player.screen(), "escapepage");
+    const auto& stored = player.device().flushed;
+    const int score = stored.at(numbered("gameScore", GetParam()));
+    EXPECT_EQ(score, 5'000'000 / stored.at(numbered("timeCount", GetParam())));
+    EXPECT_EQ(player.clip("levelscore_txt").text(), std::to_string(score));
+}
+
+TEST_P(EveryLevel, TheRandomPlayerFinishesIt) {
+    for (const std::uint64_t seed : {1U, 2U, 3U}) {
+        Player player({.level = GetParam(), .seed = seed});
+        EXPECT_NO_THROW(playAtRandom(player, seed)) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(levelNumbers()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace pelloran

@@ -1,0 +1,102 @@
+#include "bench/timed_player.h"
+
+#include <thread>
+
+#include "stage/names.h"
+
+namespace pelloran {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Duration displayFrame = std::chrono::ceil<Duration>(1.0s / Scheduler::framesPerSecond);
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// Reading a pixel back makes the driver finish whatever it has only queued.
+void awaitPicture(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+}  // namespace
+
+TimedPlayer::TimedPlayer(Window& window, int level) : window_(window) {
+    goToButtonOf(level);
+    const Point button = pointOn(numbered("levl", level));
+    const Clock::time_point chosen = Clock::now();
+    touch(button);
+    wait(10ms);
+    timings_ = {{}, {}, {}, millisecondsSince(chosen - 10ms), 0};
+    lateBefore_ = window_.renderer().latePaintings();
+    wait(100ms);
+}
+
+Timings TimedPlayer::timings() const {
+    Timings all = timings_;
+    all.latePaintings = window_.renderer().latePaintings() - lateBefore_;
+    return all;
+}
+
+void TimedPlayer::deliver(const Callback& input) {
+    const std::string before = place();
+    const Point finger = stage().pointer();
+    const bool dragging = stage().fingerDown();
+    const auto cost = measure(input);
+    if (!cost) return;
+    if (dragging && stage().pointer() != finger) timings_.movingFrames.push_back(cost->own);
+    if (place() == before) return;
+    (seen_.insert(place()).second ? timings_.newViews : timings_.knownViews)
+        .push_back(cost->finished);
+}
+
+/// A move runs in real time, since its sharp pictures are painted meanwhile. The rest is skipped.
+void TimedPlayer::pass(Duration time) {
+    const Duration end = stage().now() + time;
+    while (stage().now() < end) {
+        const bool moving = anythingTweens();
+        const Clock::time_point begun = Clock::now();
+        const Duration quiet = stage().nextDue().value_or(end) - stage().now();
+        const Duration step = std::min(moving ? displayFrame : quiet, end - stage().now());
+        const std::string before = place();
+        const auto cost = measure([&] { stage().advance(step); });
+        // The frame on which a move leads on to another view is that view's first picture.
+        if (cost && place() != before) {
+            (seen_.insert(place()).second ? timings_.newViews : timings_.knownViews)
+                .push_back(cost->finished);
+        } else if (cost && moving) {
+            timings_.movingFrames.push_back(cost->own);
+        }
+        if (moving) std::this_thread::sleep_until(begun + step);
+    }
+}
+
+std::optional<TimedPlayer::Cost> TimedPlayer::measure(const Callback& work) {
+    const std::uint64_t revision = stage().revision();
+    const Clock::time_point begun = Clock::now();
+    work();
+    if (stage().revision() == revision) return std::nullopt;
+    window_.renderer().draw(stage().root());
+    const double own = millisecondsSince(begun);
+    awaitPicture(window_.sdl());
+    SDL_RenderPresent(window_.sdl());
+    return Cost{own, millisecondsSince(begun)};
+}
+
+/// The view, with the panel that is open over it.
+std::string TimedPlayer::place() const {
+    if (!scene()) return screen();
+    const int item = scene()->closeUps().openItem();
+    return item ? numbered("panel of item ", item) : std::string(scene()->view());
+}
+
+bool TimedPlayer::anythingTweens() {
+    bool any = false;
+    stage().root().forEach([&](const Clip& clip) { any |= clip.tweening(); });
+    return any;
+}
+
+}  // namespace pelloran

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/player.h"
+#include "puzzles/puzzle.h"
+
+namespace pelloran {
+
+/// Works a puzzle by touch, as a player who has read its clue. It need not succeed: the gate may be
+/// shut, or a part of the puzzle out of reach.
+void workPuzzle(Player& player, const Puzzle& puzzle);
+
+/// False if the control is gone, disarmed or covered.
+bool touchIfReachable(Player& player, const Clip& control);
+
+// One for each kind. Each returns false, having done nothing, for a puzzle of another kind.
+
+bool workDials(Player& player, const Puzzle& puzzle);
+
+}  // namespace pelloran
