@@ -69,6 +69,11 @@ Prop flap(std::string control, Flag opened) {
     return Prop{}.press(1, std::move(control), {set(opened), show(2)});
 }
 
+/// A panel's content that a click opens to frame 2, and its item's icon with it.
+inline Prop detail(std::string control, int item) {
+    return Prop{}.click(1, std::move(control), {show(2)}).on(2, {showIcon(item, 2)});
+}
+
 /// Something that stands open on frame 2, with a pick-up object inside, once the condition holds.
 inline Prop compartment(Condition opened, std::string object) {
     return Prop{}.pickUp(2, std::move(object)).restore(std::move(opened), 2);

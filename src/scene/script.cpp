@@ -68,6 +68,16 @@ Action show(int frame) {
     return [frame](Scene&, Clip& self) { self.show(frame); };
 }
 
+Action showNext() {
+    return [](Scene&, Clip& self) { self.show(self.frame() + 1); };
+}
+
+Action show(std::string path, std::vector<FrameRule> rules) {
+    return [=](Scene& scene, Clip& self) {
+        if (const auto frame = frameFor(rules, scene)) locate(scene, self, path).show(*frame);
+    };
+}
+
 Action show(std::string path, int frame) {
     return [=](Scene& scene, Clip& self) { locate(scene, self, path).show(frame); };
 }

@@ -90,7 +90,10 @@ Action after(Duration delay, Actions actions);
 
 /// Sends `self` to a frame.
 Action show(int frame);
+Action showNext();
 Action show(std::string path, int frame);
+/// Leaves the clip as it is if no rule holds.
+Action show(std::string path, std::vector<FrameRule> rules);
 Action hide(std::string path);
 Action unhide(std::string path);
 Action goTo(std::string view);

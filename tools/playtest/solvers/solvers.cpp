@@ -3,7 +3,9 @@
 namespace pelloran {
 
 void workPuzzle(Player& player, const Puzzle& puzzle) {
-    if (workDials(player, puzzle)) return;
+    for (const auto work : {workDials, workDragMaze, workNeedleOnMark, workPressCount}) {
+        if (work(player, puzzle)) return;
+    }
     throw PlayError("the random player does not know the puzzle " + puzzle.clip().path());
 }
 

@@ -15,5 +15,8 @@ bool touchIfReachable(Player& player, const Clip& control);
 // One for each kind. Each returns false, having done nothing, for a puzzle of another kind.
 
 bool workDials(Player& player, const Puzzle& puzzle);
+bool workDragMaze(Player& player, const Puzzle& puzzle);
+bool workNeedleOnMark(Player& player, const Puzzle& puzzle);
+bool workPressCount(Player& player, const Puzzle& puzzle);
 
 }  // namespace pelloran

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "puzzles/puzzle.h"
+
+namespace pelloran {
+
+/// A `ball` that is dragged from one of the starts `s1` to `s9` to the goal `s10`. It leaves a
+/// trail on the canvas `mc` until it touches one of the walls `h4` to `h10`, which do not stop it.
+struct DragMaze {
+    /// Must hold when the ball is released on the goal.
+    Condition gate;
+    Result result;
+
+    void attach(Scene& scene, Clip& clip) const;
+};
+
+class DragMazePuzzle final : public Puzzle {
+public:
+    DragMazePuzzle(Scene& scene, Clip& clip, const DragMaze& rules);
+
+    std::vector<Clip*> starts() const;
+    Clip& goal() const { return clip()["s10"]; }
+
+private:
+    void begin();
+    void follow();
+    void drop();
+    Clip& ball() const { return clip()["ball"]; }
+    LineCanvas& trail() const { return clip()["mc"].editCanvas(); }
+
+    const DragMaze& rules_;
+};
+
+}  // namespace pelloran

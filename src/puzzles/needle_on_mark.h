@@ -1,0 +1,34 @@
+#pragma once
+
+#include "puzzles/needle_drag.h"
+
+namespace pelloran {
+
+/// A needle that is to be released on one mark. Several of them can make up one lock.
+struct NeedleOnMark {
+    Needle needle;
+    std::string mark;
+    /// Without it a release on the mark counts for nothing.
+    Condition gate;
+    /// What a release on the mark does. Dragging the needle off again does not undo it.
+    Actions onMark;
+    /// If this holds afterwards, the result follows.
+    Condition complete;
+    Result result;
+
+    void attach(Scene& scene, Clip& clip) const;
+};
+
+class NeedleOnMarkPuzzle final : public NeedleDrag {
+public:
+    NeedleOnMarkPuzzle(Scene& scene, Clip& clip, const NeedleOnMark& rules);
+
+    Clip& mark() const { return clip()[rules_.mark]; }
+
+private:
+    void released() override;
+
+    const NeedleOnMark& rules_;
+};
+
+}  // namespace pelloran
