@@ -3,6 +3,12 @@
 namespace pelloran {
 namespace {
 
+SdlSubsystem startVideo() {
+    // Wayland's library complains on the console if it is tried without a session.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
 SdlPointer<SDL_Window> openWindow(const SdlSubsystem& video, std::optional<Window::Size> size) {
     // Lacking a display, SDL falls back on drivers that show nothing.
     const std::string driver = video.started() ? SDL_GetCurrentVideoDriver() : "dummy";
@@ -26,7 +32,7 @@ SdlPointer<SDL_Window> openWindow(const SdlSubsystem& video, std::optional<Windo
 }  // namespace
 
 Window::Window(std::optional<Size> size, bool waitForDisplay)
-    : video_(SDL_INIT_VIDEO),
+    : video_(startVideo()),
       window_(openWindow(video_, size)),
       sdl_(owned(
           SDL_CreateRenderer(window_.get(), -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),

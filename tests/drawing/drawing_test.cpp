@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "stage/fault.h"
+#include "support/sketch.h"
+
+namespace pelloran {
+namespace {
+
+TEST(Drawing, AMistakeIsReportedWithItsFileLineAndElement) {
+    const std::pair<const char*, const char*> mistakes[]{
+        {"<g id='top'>\n<rect></g>", "sketch.svg:2: .*mismatch"},
+        {"<g id='other'/>", "sketch.svg .*no symbol top"},
+        {"<g id='top'>\n<use data-name='lid' href='#gone'/></g>",
+         "sketch.svg:2: <use lid>: .*#gone"},
+        {"<g id='top'><rect fill='url(#gone)'/></g>", "<rect>: .*#gone"},
+        {"<g id='top'><use href='file:///etc/passwd'/></g>", "<use>: .*not in the drawing"},
+        {"<g id='top'><image/></g>", "<image>: drawings do not use"},
+        {"<style>@import 'x.css';</style><g id='top'/>", "<style>: .*may not refer"},
+        {"<g id='top'/>\n<g id='top'/>", "sketch.svg:2: .*taken by sketch.svg:1"},
+        {"<g id='top' data-frames='2'><g data-on='3'/></g>", "no frame \"3\""},
+        {"<g id='top'><g data-name='a'/><g data-name='a'/></g>", "<g top>: a is on frame 1 twice"},
+        {"<g id='top'><g data-name='a' transform='twist(3)'/></g>", "<g a>: malformed transform"},
+        {"<g id='top'><g opacity='.5'><g data-name='a'/></g></g>", "opacity cannot span"},
+        {"<g id='top'><use href='#top'/></g>", "uses itself"},
+    };
+    for (const auto& [elements, message] : mistakes) {
+        EXPECT_THAT([&] { sketch(elements); },
+                    testing::ThrowsMessage<Fault>(testing::ContainsRegex(message)))
+            << elements;
+    }
+}
+
+TEST(Drawing, UnnamedGroupsHandTheirClipsToTheSymbolAroundThem) {
+    Sketch drawn(R"svg(
+        <g id="cabin"><g transform="translate(100 50)"><rect data-name="box" x="-10" y="-5" width="20" height="10"/></g></g>
+        <symbol id="top" data-labels="far near">
+          <use data-on="far" href="#cabin"/><use data-on="near" href="#cabin" data-camera="100 50 4"/>
+        </symbol>)svg");
+    EXPECT_EQ(drawn.top["box"].boundsOnStage(), (Rect{90, 45, 20, 10}));
+    drawn.top.show("near");
+    EXPECT_EQ(drawn.top["box"].boundsOnStage(), (Rect{533.5, 309.5, 80, 40}));
+}
+
+TEST(Drawing, ATextFieldIsAsWideAsWhatItShows) {
+    Sketch drawn("<g id='top' font-size='40'><text data-name='score'>1</text></g>");
+    Clip& score = drawn.top["score"];
+    const double narrow = score.bounds().width;
+    EXPECT_GT(narrow, 5);
+    score.setText("<1000 & more>");
+    EXPECT_GT(score.bounds().width, 5 * narrow);
+}
+
+}  // namespace
+}  // namespace pelloran

@@ -1,0 +1,52 @@
+#include <cstring>
+
+#include "support/scratch.h"
+
+namespace pelloran {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Program, InstalledAndWithoutSoundItIsPlayedIntoALevelAndLeftByTheBackKey) {
+    const Scratch scratch;
+    const auto [status, output] =
+        scratch.run("cmake --install '" PELLORAN_BUILD
+                    "' --prefix installed >/dev/null && "
+                    // The graphics driver keeps memory to the end that cannot be told from a leak.
+                    "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' "
+                    "'" PELLORAN_SOURCE "/tests/host/real_window.sh' installed/bin/pelloran");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("no sound"));
+}
+
+TEST(Program, WithoutADisplayItEndsWithOneLine) {
+    const auto [status, output] =
+        Scratch().run("env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 pelloran");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(output, "pelloran: there is no display to open a window on\n");
+}
+
+TEST(Program, AnswersHelpAndVersion) {
+    const auto [status, output] = Scratch().run("pelloran --help && pelloran --version");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("--windowed"), HasSubstr("Pelloran 1.")));
+}
+
+TEST(Tune, LastsHalfAMinuteAndLoopsWithoutAClick) {
+    const std::string wave = readFile(PELLORAN_BUILD "/share/pelloran/tune.wav").substr(44);
+    std::vector<std::int16_t> samples(wave.size() / 2);
+    std::memcpy(samples.data(), wave.data(), wave.size());
+    EXPECT_GE(samples.size(), 30U * 2 * 44100);
+
+    EXPECT_LT(std::ranges::max(samples), 32767) << "clipped";
+
+    // The step from the end back to the start is no larger than those that lead up to it.
+    int largestStep = 0;
+    for (std::size_t at = samples.size() - 1001; at < samples.size(); at += 2) {
+        largestStep = std::max(largestStep, std::abs(samples[at] - samples[at - 2]));
+    }
+    EXPECT_LE(std::abs(samples[1] - samples.back()), largestStep);
+}
+
+}  // namespace
+}  // namespace pelloran

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "host/offscreen.h"
+#include "support/sketch.h"
+
+namespace pelloran {
+namespace {
+
+/// Painted at half the stage's size.
+class Rendering : public testing::Test, protected Sketch {
+protected:
+    Rendering()
+        : Sketch(R"svg(
+        <g id="top">
+          <rect width="1280" height="720" fill="#000"/>
+          <g data-name="room"><rect width="1280" height="720" fill="#00f"/><rect width="50" height="720" fill="#f00"/></g>
+          <g data-name="chip" transform="translate(600 400)"><rect x="-40" y="-40" width="80" height="80" fill="#0f0" opacity=".999"/></g>
+        </g>)svg") {}
+
+    std::uint32_t colourAt(int x, int y) {
+        const Pixels pixels = screen.picture(stage.root());
+        return pixels.data[y / 2 * pixels.width + x / 2] & 0xFFFFFF;
+    }
+
+    Offscreen screen{640, 360};
+};
+
+TEST_F(Rendering, AZoomShowsThePictureAllTheWayAndEndsSharpAtSixteenTimes) {
+    EXPECT_EQ(colourAt(48, 100), 0xFF0000U);
+    top["room"].tween({.scale = 16}, 1s);
+    for (int step = 0; step < 5; ++step) {
+        stage.advance(180ms);
+        EXPECT_EQ(colourAt(10, 100), 0xFF0000U);
+        EXPECT_EQ(colourAt(1270, 700), 0x0000FFU);
+    }
+    stage.advance(100ms);
+    EXPECT_EQ(colourAt(798, 100), 0xFF0000U);
+    EXPECT_EQ(colourAt(800, 100), 0x0000FFU);
+}
+
+TEST_F(Rendering, LayersAboveAndLeftOfTheOriginArePaintedAndAlphaBlends) {
+    EXPECT_GE(colourAt(570, 370) >> 8, 0xFDU);
+    top["room"].setVisible(false);
+    top["chip"].setAlpha(0.5);
+    EXPECT_NEAR(colourAt(570, 370) >> 8, 0x80, 3);
+}
+
+TEST_F(Rendering, AGlowFadesOutwardsAndLeavesTheClipItself) {
+    top["room"].setVisible(false);
+    top["chip"].setGlow(Glow{.colour = 0xFF0000, .blur = 12, .strength = 2, .quality = 3});
+    const auto red = [&](int x) { return colourAt(x, 400) >> 16; };
+    EXPECT_LE(red(600), 1U);
+    EXPECT_GT(red(642), red(648));
+    EXPECT_GT(red(648), 0U);
+    EXPECT_EQ(red(680), 0U);
+}
+
+TEST_F(Rendering, ACanvasDrawsOnlyWithAStyleAndClearingDropsIt) {
+    Clip& room = top["room"];
+    room.editCanvas().setStyle({10, 0xFFFFFF});
+    room.editCanvas().moveTo({100, 100});
+    room.editCanvas().lineTo({300, 300});
+    EXPECT_EQ(colourAt(200, 200), 0xFFFFFFU);
+    room.editCanvas().clear();
+    room.editCanvas().lineTo({300, 300});
+    EXPECT_EQ(colourAt(200, 200), 0x0000FFU);
+}
+
+}  // namespace
+}  // namespace pelloran

@@ -1,0 +1,45 @@
+#include "support/scratch.h"
+
+namespace pelloran {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Playtest, TapOnlyDoesWhatAFingerCould) {
+    const std::pair<const char*, const char*> refusals[]{
+        {"tap backbtn", "backbtn is hidden"},
+        {"tap object2", "object2 is not armed"},
+        {"tap hit2; tap object14; select 14; tap close2", "close2 is off the screen"},
+        {"tap options; tap hit3", "hit3 is covered by stopPanel"},
+        {"tap hit99", "there is no hit99"},
+        {"expect view s4", R"(the view is "bg1", not "s4")"},
+        {"wait soon", "soon is not a number"},
+    };
+    for (const auto& [commands, reason] : refusals) {
+        Player player({.level = 2});
+        EXPECT_THAT([&] { play(player, commands); },
+                    testing::ThrowsMessage<PlayError>(HasSubstr(reason)));
+    }
+    Player far({.level = 8});
+    EXPECT_THAT([&] { far.tap("puz2.s1"); },
+                testing::ThrowsMessage<PlayError>(HasSubstr("is only")));
+}
+
+TEST(Playtest, AnswersLookTakesPicturesAndEndsAtTheFirstFailure) {
+    const Scratch scratch;
+    scratch.write(
+        "script",
+        "# a comment\ntap hit4\ntap object2\nlook\nshot a.png\nexpect strip\nshot b.png\n");
+    const auto [status, output] = scratch.run("playtest --level 2 script");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(
+        output,
+        HasSubstr(
+            R"({"screen":"addlevel","view":"s5","strip":[2],"controls":[{"path":"options","frame":1,"x":52,)"));
+    EXPECT_THAT(output, HasSubstr("line 6"));
+    EXPECT_GT(std::filesystem::file_size(scratch.path() / "a.png"), 50'000U);
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "b.png"));
+}
+
+}  // namespace
+}  // namespace pelloran
