@@ -4,6 +4,7 @@ namespace pelloran {
 
 void workPuzzle(Player& player, const Puzzle& puzzle) {
     if (workDials(player, puzzle)) return;
+    if (workTiles(player, puzzle)) return;
     throw PlayError("the random player does not know the puzzle " + puzzle.clip().path());
 }
 

@@ -15,5 +15,6 @@ bool touchIfReachable(Player& player, const Clip& control);
 // One for each kind. Each returns false, having done nothing, for a puzzle of another kind.
 
 bool workDials(Player& player, const Puzzle& puzzle);
+bool workTiles(Player& player, const Puzzle& puzzle);
 
 }  // namespace pelloran
