@@ -1,6 +1,7 @@
 #include "levels/levels.h"
 
 #include "levels/level2/level2.h"
+#include "levels/level6/level6.h"
 #include "levels/level8/level8.h"
 
 namespace pelloran {
@@ -10,6 +11,7 @@ LevelClasses builtInLevels() {
     const auto add = [&](const std::string& name, auto setUp) { levels[name] = {name, setUp}; };
     add("level2", level2::setUp);
     add("level8", level8::setUp);
+    add("level6", level6::setUp);
     return levels;
 }
 

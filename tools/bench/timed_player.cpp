@@ -56,7 +56,7 @@ void TimedPlayer::deliver(const Callback& input) {
 /// A move runs in real time, since its sharp pictures are painted meanwhile. The rest is skipped.
 void TimedPlayer::pass(Duration time) {
     const Duration end = stage().now() + time;
-    while (stage().now() < end) {
+    do {
         const bool moving = anythingTweens();
         const Clock::time_point begun = Clock::now();
         const Duration quiet = stage().nextDue().value_or(end) - stage().now();
@@ -71,7 +71,7 @@ void TimedPlayer::pass(Duration time) {
             timings_.movingFrames.push_back(cost->own);
         }
         if (moving) std::this_thread::sleep_until(begun + step);
-    }
+    } while (stage().now() < end);
 }
 
 std::optional<TimedPlayer::Cost> TimedPlayer::measure(const Callback& work) {

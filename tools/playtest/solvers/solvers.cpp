@@ -3,7 +3,7 @@
 namespace pelloran {
 
 void workPuzzle(Player& player, const Puzzle& puzzle) {
-    for (const auto work : {workDials, workDragMaze, workNeedleOnMark, workPressCount}) {
+    for (const auto work : {workDials, workDragMaze, workNeedleOnMark, workPressCount, workTiles}) {
         if (work(player, puzzle)) return;
     }
     throw PlayError("the random player does not know the puzzle " + puzzle.clip().path());

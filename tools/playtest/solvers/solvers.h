@@ -18,5 +18,6 @@ bool workDials(Player& player, const Puzzle& puzzle);
 bool workDragMaze(Player& player, const Puzzle& puzzle);
 bool workNeedleOnMark(Player& player, const Puzzle& puzzle);
 bool workPressCount(Player& player, const Puzzle& puzzle);
+bool workTiles(Player& player, const Puzzle& puzzle);
 
 }  // namespace pelloran
