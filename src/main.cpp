@@ -7,6 +7,7 @@
 #include "host/settings_file.h"
 #include "host/speaker.h"
 #include "host/system.h"
+#include "host/web_downloader.h"
 #include "levels/levels.h"
 
 using namespace pelloran;
@@ -33,10 +34,11 @@ void play(const Options& options, Console& console) {
     FrameLoop loop(window);
     Speaker speaker(resourceDirectory() / "tune.wav", console);
     FileStore store(options.data, console);
+    WebDownloader downloader;
     SystemBrowser browser(console);
 
     Game game({
-        .device = {speaker, store, browser, console, loop},
+        .device = {speaker, store, downloader, browser, console, loop},
         .settings = settings,
         .library = Library(resourceDirectory() / "art"),
         .levels = builtInLevels(),

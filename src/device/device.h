@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "device/downloader.h"
+
 namespace pelloran {
 
 class Sound {
@@ -47,6 +49,7 @@ public:
 struct Device {
     Sound& sound;
     Store& store;
+    Downloader& downloader;
     Browser& browser;
     Console& console;
     Application& application;

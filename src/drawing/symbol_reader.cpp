@@ -11,7 +11,7 @@ namespace pelloran {
 namespace {
 
 constexpr int deepestUse = 100;
-constexpr std::size_t mostPlacements = 20000;
+constexpr int mostElements = 100'000;
 
 bool is(pugi::xml_node node, std::string_view element) {
     return node.name() == element;
@@ -111,8 +111,7 @@ void SymbolReader::readChild(pugi::xml_node node, Context context, Symbol& holde
     const std::vector<bool> own = attributes.frames(holder);
     std::transform(own.begin(), own.end(), context.frames.begin(), context.frames.begin(),
                    std::logical_and{});
-    if (holder.placements.size() > mostPlacements)
-        sources_->fail(node, "its symbol holds too much");
+    if (++elementsRead_ > mostElements) sources_->fail(node, "the drawing unfolds to too much");
 
     const bool isClip = attributes.has("data-name") || attributes.has("data-keys") ||
                         hasTimeline(node) ||

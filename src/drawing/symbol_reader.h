@@ -37,6 +37,7 @@ private:
     bool isStructured(pugi::xml_node node, int depth = 0);
 
     std::shared_ptr<const Sources> sources_;
+    int elementsRead_ = 0;  // each time that they are used
     std::map<pugi::xml_node, bool> structured_;
     // Both by element and inherited styles, so that views share the cabin and its textures.
     std::map<std::pair<pugi::xml_node, Nodes>, std::shared_ptr<const Symbol>> symbols_;

@@ -10,6 +10,8 @@ namespace pelloran {
 namespace {
 
 constexpr std::size_t screensCached = 28;
+/// A longer slide is painted as it goes.
+constexpr double screensSwept = 6;
 constexpr int uploadsPerFrame = 12;
 /// Shrunk further than this, a painting shimmers.
 constexpr double smallestStretch = 0.4;
@@ -74,9 +76,10 @@ Renderer::Sources Renderer::sourcesFor(const Sprite& sprite) {
     if (!sameSizeAndAngle(sprite.transform, sprite.destination)) return sourcesWhileScaling(sprite);
 
     // Whatever a slide will bring into view is painted now, so that the slide itself is smooth.
-    const Rect seen =
-        windowFor(sprite, sprite.transform).united(windowFor(sprite, sprite.destination));
-    Painting* painting = paintingAt(sprite, sprite.transform, seen);
+    const Rect seen = windowFor(sprite, sprite.transform);
+    const Rect swept = seen.united(windowFor(sprite, sprite.destination));
+    const bool near = swept.width * swept.height < screensSwept * seen.width * seen.height;
+    Painting* painting = paintingAt(sprite, sprite.transform, near ? swept : seen);
     if (painting) awaited_.push_back(painting);
     return {painting};
 }

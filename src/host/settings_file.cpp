@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <map>
 
 #include "host/system.h"
@@ -20,6 +21,21 @@ struct Field {
 };
 using Fields = std::map<std::string, Field>;
 
+bool isBaseAddress(std::string_view text) {
+    return isWebAddress(text) && text.starts_with("https://") && text.ends_with('/');
+}
+
+bool isExtension(std::string_view text) {
+    return text.starts_with('.') && std::ranges::all_of(text.substr(1), [](unsigned char letter) {
+               return std::isalnum(letter);
+           });
+}
+
+bool isDigest(std::string_view text) {
+    return text.size() == 64 &&
+           std::ranges::all_of(text, [](unsigned char digit) { return std::isxdigit(digit); });
+}
+
 Fields fieldsOf(Settings& settings) {
     const auto link = [](std::string& value) {
         return Field{&value, isWebAddress, "an http or https address"};
@@ -31,10 +47,19 @@ Fields fieldsOf(Settings& settings) {
         {"links.game_page", link(settings.links.gamePage)},
         {"links.maker_page", link(settings.links.makerPage)},
         {"links.social_page", link(settings.links.socialPage)},
+        {"packages.base_address",
+         {&settings.packages.baseAddress, isBaseAddress, "an https address that ends in a slash"}},
+        {"packages.extension",
+         {&settings.packages.extension, isExtension, "a dot and letters or digits"}},
+        {"packages.extra_authority", {&settings.packages.extraAuthority}},
     };
     for (int level = 1; level <= levelCount; ++level) {
         fields.emplace(numbered("links.walkthroughs.level", level),
                        link(settings.links.walkthroughs[level]));
+    }
+    for (int level = builtInLevelCount + 1; level <= levelCount; ++level) {
+        fields.emplace(numbered("packages.digests.level", level),
+                       Field{&settings.packages.digests[level], isDigest, "64 hexadecimal digits"});
     }
     return fields;
 }

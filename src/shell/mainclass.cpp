@@ -2,6 +2,7 @@
 
 #include "shell/mainclass.h"
 
+#include "shell/packages/package.h"
 #include "shell/preloader.h"
 #include "stage/names.h"
 
@@ -37,13 +38,19 @@ Clip* Mainclass::bgClip() const {
 void Mainclass::startClock() {
     if (tId_ || completed_) return;
     // On the container, so that the clock stops however the playing screen is left.
-    tId_ = clip_["cont_mc"].every(1s, [this] { progress_.timerFunc(lev_); });
+    tId_ = clip_["cont_mc"].every(1s, [this] { timerFunc(); });
 }
 
 void Mainclass::scoreFunc() {
+    // The downloaded levels but the last unlock the next one whether or not they save afterwards.
+    if (lev_ > builtInLevelCount && lev_ < levelCount) incFunc();
     completed_ = true;
     clip_.cancel(tId_);
     progress_.computeScore(lev_);
+}
+
+void Mainclass::showEndScreen() {
+    clip_.show(end);
 }
 
 void Mainclass::arrive() {
@@ -118,14 +125,18 @@ void Mainclass::armLinks() {
 }
 
 void Mainclass::startFunc() {
+    Clip& container = clip_["cont_mc"];
+    if (lev_ > builtInLevelCount) {
+        container.attach<Package>(container, *this);
+        return;
+    }
     const std::string name = numbered("level", lev_);
     const auto level = setup_.levels.find(name);
-    if (level == setup_.levels.end())
-        return setup_.device.console.write(name + " is not available");
+    if (level == setup_.levels.end()) return setup_.device.console.write(name + " is not built in");
 
-    clip_["loader_mc"].remove();
-    clip_["cont_mc"].add(setup_.library.open(level->second.folder).symbol(name), name,
-                         [&](Clip& scene) { level->second.setUp(scene, *this); });
+    levelIsInPlace();
+    container.add(setup_.library.open(level->second.folder).symbol(name), name,
+                  [&](Clip& scene) { level->second.setUp(scene, *this); });
 }
 
 }  // namespace pelloran

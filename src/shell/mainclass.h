@@ -29,6 +29,9 @@ public:
     Mainclass(Clip& clip, Setup setup, Adverts& adverts);
 
     const Clip& clip() const { return clip_; }
+    const Setup& setup() const { return setup_; }
+    /// The level chosen last.
+    int lev() const { return lev_; }
     const Progress& progress() const { return progress_; }
     /// The built-in scene on the playing screen, if there is one.
     Clip* bgClip() const;
@@ -43,12 +46,18 @@ public:
 
     /// Has no effect while the clock runs, or once the level is completed.
     void startClock();
+    /// One second of the clock.
+    void timerFunc() { progress_.timerFunc(lev_); }
     /// Stops the clock for good and computes the score.
     void scoreFunc();
     /// Saves progress.
     void incFunc() { progress_.incFunc(lev_); }
     void interAdFun() { advertRules_.interAdFun(); }
     void showEscapePage() { clip_.show("escapepage"); }
+    /// Only a downloaded level leads there.
+    void showEndScreen();
+    /// Takes the loading indicator away.
+    void levelIsInPlace() { clip_["loader_mc"].remove(); }
     Clip& options() const { return clip_["options"]; }
     /// Covers the options button.
     Clip& ophide() const { return clip_["ophide"]; }
@@ -77,7 +86,7 @@ private:
     Links links_;
     Carousel carousel_;
 
-    int lev_;                        // the level chosen last
+    int lev_;
     bool followsLifecycle_ = false;  // from the main menu until the end screen
     Scheduler::Ticket tId_ = 0;      // the clock of this visit to the playing screen, once started
     bool completed_ = false;         // this visit's level has been scored

@@ -18,9 +18,16 @@ struct Settings {
         std::string socialPage;
         std::map<int, std::string> walkthroughs;  ///< by level
     };
+    struct Packages {
+        std::string baseAddress;
+        std::string extension = ".zip";
+        std::string extraAuthority;
+        std::map<int, std::string> digests;  ///< SHA-256 in hexadecimal, by level
+    };
 
-    AdvertUnits adverts;
-    Links links;
+    AdvertUnits adverts{};
+    Links links{};
+    Packages packages{};
 };
 
 }  // namespace pelloran

@@ -114,6 +114,7 @@ const std::map<std::string, void (*)(Player&, Words&)> commands{
     {"move", move},
     {"release", [](Player& player, Words&) { player.release(); }},
     {"wait", wait},
+    {"await", [](Player& player, Words&) { player.awaitDownload(); }},
     {"tilt", [](Player& player, Words& words) { player.tilt(words.number()); }},
     {"back", [](Player& player, Words&) { player.shell().backKey(); }},
     {"background", [](Player& player, Words&) { player.shell().onDeactivate(); }},

@@ -27,6 +27,7 @@ int runRandomPlayer(const PlayerOptions& options) {
 
 int runCommands(const PlayerOptions& options, const std::string& script) {
     Player player(options);
+    if (options.level > builtInLevelCount) player.awaitDownload();
     std::ifstream file(script);
     runScript(player, script.empty() ? std::cin : file, std::cout);
     return EXIT_SUCCESS;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "host/offscreen.h"
 #include "host/system.h"
+#include "shell/packages/package.h"
 #include "stage/names.h"
 #include "stage/touch_map.h"
 
@@ -15,9 +17,10 @@ namespace {
 
 constexpr double fingerSize = 72;
 
-Mainclass::Setup setupFor(QuietDevice& device, const PlayerOptions& options) {
+Mainclass::Setup setupFor(QuietDevice& device, Downloader& downloader,
+                          const PlayerOptions& options) {
     return {
-        .device = {device, options.store ? *options.store : device, device,
+        .device = {device, options.store ? *options.store : device, downloader, device,
                    options.console ? *options.console : device, device},
         .settings = options.settings.value_or(Settings{}),
         .library = Library(resourceDirectory() / "art"),
@@ -52,7 +55,7 @@ void preferThose(std::vector<Clip*>& clips, bool (Clip::*that)() const) {
 }  // namespace
 
 Player::Player(PlayerOptions options)
-    : game_(setupFor(device_, options), options.settings.has_value()) {
+    : game_(setupFor(device_, downloader_, options), options.settings.has_value()) {
     if (options.level) enterLevel(options.level);
 }
 
@@ -117,6 +120,15 @@ void Player::enterLevel(int level) {
 void Player::wait(Duration time) {
     transcript_ += fmt::format("wait {}\n", time / 1.0ms);
     pass(time);
+}
+
+void Player::awaitDownload() {
+    const auto downloading = [this] {
+        const Clip* container = shell().clip().find("cont_mc");
+        const Package* package = container ? container->attached<Package>() : nullptr;
+        return package && package->downloading();
+    };
+    for (wait(10ms); downloading(); wait(17ms)) std::this_thread::sleep_for(17ms);
 }
 
 void Player::tilt(double x) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "host/web_downloader.h"
 #include "levels/levels.h"
 #include "playtest/quiet_device.h"
 #include "scene/scene.h"
@@ -60,6 +61,8 @@ public:
     void goToButtonOf(int level);
     void enterLevel(int level);
     void wait(Duration time);
+    /// Lets real time pass as well, until a level package has arrived or failed to.
+    void awaitDownload();
     void tilt(double x);
 
     // Seeing.
@@ -91,6 +94,7 @@ protected:
 
 private:
     QuietDevice device_;
+    WebDownloader downloader_;
     Game game_;
     std::unique_ptr<Offscreen> screen_;
     std::string transcript_;

@@ -1,0 +1,100 @@
+#include "host/web_downloader.h"
+
+#include <curl/curl.h>
+
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+namespace pelloran {
+namespace {
+
+using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+
+struct Body {
+    std::string bytes;
+    std::size_t mostBytes;
+    bool tooLarge = false;
+};
+
+std::size_t receive(char* data, std::size_t, std::size_t count, void* into) {
+    Body& body = *static_cast<Body*>(into);
+    body.tooLarge = count > body.mostBytes - body.bytes.size();
+    if (body.tooLarge) return 0;
+    body.bytes.append(data, count);
+    return count;
+}
+
+Easy prepare(const Downloader::Request& request, Body& body) {
+    Easy easy(curl_easy_init(), curl_easy_cleanup);
+    const auto set = [&](CURLoption option, auto value) {
+        const CURLcode code = curl_easy_setopt(easy.get(), option, value);
+        if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
+    };
+    set(CURLOPT_URL, request.address.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, 5L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    // The system's directory of authorities stays in force beside this file.
+    if (!request.extraAuthority.empty()) set(CURLOPT_CAINFO, request.extraAuthority.c_str());
+    set(CURLOPT_FAILONERROR, 1L);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L);  // does not wait for a name look-up that hangs
+    set(CURLOPT_WRITEFUNCTION, receive);
+    set(CURLOPT_WRITEDATA, &body);
+    return easy;
+}
+
+std::string fetch(const Downloader::Request& request, const std::stop_token& stop) {
+    Body body{{}, request.mostBytes};
+    const Multi multi(curl_multi_init(), curl_multi_cleanup);
+    const Easy easy = prepare(request, body);
+    curl_multi_add_handle(multi.get(), easy.get());
+    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+
+    int running = 1;
+    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK &&
+           running) {
+        curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+    }
+    int queued = 0;
+    const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
+    const CURLcode code = done ? done->data.result : CURLE_ABORTED_BY_CALLBACK;
+    if (body.tooLarge) throw std::runtime_error("the download is too large");
+    if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
+    return std::move(body.bytes);
+}
+
+class WebDownload final : public Download {
+public:
+    explicit WebDownload(Downloader::Request request) {
+        std::packaged_task<std::string(std::stop_token)> task(
+            [request = std::move(request)](const std::stop_token& stop) {
+                return fetch(request, stop);
+            });
+        bytes_ = task.get_future();
+        thread_ = std::jthread(std::move(task));
+    }
+
+    std::optional<std::string> take() override {
+        if (bytes_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return std::nullopt;
+        return bytes_.get();
+    }
+
+private:
+    std::future<std::string> bytes_;
+    std::jthread thread_;
+};
+
+}  // namespace
+
+std::unique_ptr<Download> WebDownloader::start(Request request) {
+    return std::make_unique<WebDownload>(std::move(request));
+}
+
+}  // namespace pelloran

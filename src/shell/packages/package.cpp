@@ -1,0 +1,106 @@
+#include "shell/packages/package.h"
+
+#include <algorithm>
+#include <map>
+
+#include "shell/mainclass.h"
+#include "shell/packages/archive.h"
+#include "shell/packages/lua_clip.h"
+#include "shell/packages/lua_shell.h"
+#include "stage/names.h"
+
+namespace pelloran {
+namespace {
+
+constexpr std::size_t mostDownloaded = 8 << 20;
+constexpr std::size_t mostUnpacked = 16 << 20;
+constexpr std::size_t mostParts = 50'000;
+
+/// Counts the clips and artwork below a symbol, over all frames. It also measures the artwork, so
+/// that any that cannot be painted fails now and not in the middle of play.
+std::size_t inspect(const Symbol& symbol, std::map<const Symbol*, std::size_t>& counted) {
+    if (counted.contains(&symbol)) return counted.at(&symbol);
+    std::size_t parts = symbol.placements.size();
+    for (const Placement& placement : symbol.placements) {
+        if (placement.symbol) parts += inspect(*placement.symbol, counted);
+        if (placement.artwork) placement.artwork->bounds();
+    }
+    if (parts > mostParts) throw std::runtime_error(symbol.origin + " has too many parts");
+    return counted[&symbol] = parts;
+}
+
+std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library) {
+    std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
+    auto symbol = library.withKit(std::move(files)).symbol("level");
+    std::map<const Symbol*, std::size_t> counted;
+    inspect(*symbol, counted);
+    return symbol;
+}
+
+}  // namespace
+
+Package::Package(Clip& container, Mainclass& shell) : container_(container), shell_(shell) {
+    const Settings::Packages& settings = shell.setup().settings.packages;
+    if (settings.digests.contains(shell.lev())) digest_ = settings.digests.at(shell.lev());
+    if (settings.baseAddress.empty() || digest_.empty()) {
+        report("no address or no digest is set for it");
+        return;
+    }
+    std::ranges::transform(digest_, digest_.begin(),
+                           [](unsigned char digit) { return std::tolower(digit); });
+    const std::string address =
+        settings.baseAddress + numbered("games/tarnwick/level", shell.lev()) + settings.extension;
+    download_ =
+        shell.setup().device.downloader.start({address, mostDownloaded, settings.extraAuthority});
+    polling_ = container_.eachFrame([this] { poll(); });
+}
+
+Mainclass& Package::shell() const {
+    if (!inPlace_ || !container_.onDisplay())
+        throw std::runtime_error("the level is not being played");
+    return shell_;
+}
+
+void Package::poll() {
+    try {
+        const auto bytes = download_->take();
+        if (!bytes) return;
+        load(*bytes);
+    } catch (const std::runtime_error& error) {
+        report(error.what());
+    }
+    download_.reset();
+    container_.cancel(polling_);
+}
+
+void Package::load(const std::string& bytes) {
+    if (sha256(bytes) != digest_) throw std::runtime_error("its digest is not the expected one");
+    const std::vector<SourceFile> files = unpack(bytes, mostUnpacked);
+    const auto script = std::ranges::find(files, "level.lua", &SourceFile::name);
+    if (script == files.end()) throw std::runtime_error("it has no level.lua");
+
+    Clip& content = container_.add(drawingOf(files, shell_.setup().library), "package");
+    // Its handlers keep the sandbox alive, and end with the content.
+    const auto sandbox =
+        std::make_shared<Sandbox>(container_.stage(), [this](const std::string& reason) {
+            report(reason);
+            if (!container_.onDisplay()) return;
+            shell_.options().setVisible(true);  // the way out, wherever the script left it
+            shell_.ophide().setVisible(false);
+        });
+    sandbox->run(*script, [&](lua_State* lua) {
+        pushClip(lua, content);
+        lua_setglobal(lua, "level");
+        provideShell(lua, *this, shell_.random());
+    });
+    if (!sandbox->running()) return content.remove();
+    inPlace_ = true;
+    shell_.levelIsInPlace();
+    shell_.startClock();
+}
+
+void Package::report(const std::string& reason) const {
+    shell_.setup().device.console.write(numbered("level ", shell_.lev()) + ": " + reason);
+}
+
+}  // namespace pelloran

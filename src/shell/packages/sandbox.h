@@ -1,0 +1,59 @@
+#pragma once
+
+#include <lua.hpp>
+#include <memory>
+#include <string>
+
+#include "drawing/source_file.h"
+#include "stage/stage.h"
+
+namespace pelloran {
+
+/// A Lua state that can reach nothing but what it is given, with bounded memory and bounded work.
+/// Its first error stops it for good.
+class Sandbox : public std::enable_shared_from_this<Sandbox> {
+public:
+    /// Work is rationed by the stage's time. `stopped` is told why, once.
+    Sandbox(const Stage& stage, std::function<void(const std::string& reason)> stopped);
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+    ~Sandbox();
+
+    static Sandbox& of(lua_State* lua);
+    bool running() const { return running_; }
+
+    /// Lets `provide` set globals, and then runs a script, which must be text.
+    void run(const SourceFile& script, const std::function<void(lua_State*)>& provide);
+    /// The Lua function at this place on the stack, as a callback; an empty one for nil.
+    Callback callback(int index);
+    /// Counts work done for the script as so many of its own instructions.
+    void charge(int instructions);
+
+    /// Makes a function fit to be called from Lua: what it throws becomes a Lua error.
+    template <int (*function)(lua_State*)>
+    static int guarded(lua_State* lua) {
+        of(lua).charge(costOfACall);
+        try {
+            return function(lua);
+        } catch (const std::exception& error) {
+            return luaL_error(lua, "%s", error.what());
+        }
+    }
+
+private:
+    static constexpr int costOfACall = 200;
+
+    static void* allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
+    void protect(const std::function<void(lua_State*)>& work);
+
+    const Stage& stage_;
+    std::function<void(const std::string&)> stopped_;
+    bool running_ = true;
+    std::size_t bytes_ = 0;
+    int callbacks_ = 0;
+    int allowance_ = 0;  // instructions
+    std::optional<Duration> refilledAt_;
+    lua_State* lua_;
+};
+
+}  // namespace pelloran
