@@ -27,6 +27,13 @@ SceneStyle ViewScene::style() {
     };
 }
 
+SceneStyle ViewScene::sweepingStyle() {
+    SceneStyle sweeping = style();
+    sweeping.closeUps.entersFrom = Point{1903.15, 329.45};
+    sweeping.clockDelay = 0ms;
+    return sweeping;
+}
+
 ViewScene::ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views)
     : Scene(clip, shell, std::move(content)), views_(std::move(views)) {
     clip["backbtn"].on(Event::press, [this] { goTo(viewAt(view()).parent); });

@@ -31,6 +31,8 @@ struct View {
 class ViewScene : public Scene {
 public:
     static SceneStyle style();
+    /// The same, but panels sweep in from the right every time, and the clock starts at once.
+    static SceneStyle sweepingStyle();
 
     ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views);
 

@@ -55,18 +55,11 @@ std::vector<UseRule> uses() {
     };
 }
 
-SceneStyle style() {
-    SceneStyle style = ViewScene::style();
-    style.closeUps.entersFrom = Point{1903.15, 329.45};
-    style.clockDelay = 0ms;
-    return style;
-}
-
 }  // namespace
 
 void setUp(Clip& clip, Mainclass& shell) {
     const Content content{
-        .style = style(),
+        .style = ViewScene::sweepingStyle(),
         .closeUps = closeUps(),
         .uses = uses(),
         .bindings = joined({props(), locks()}),

@@ -19,5 +19,7 @@ bool workDragMaze(Player& player, const Puzzle& puzzle);
 bool workNeedleOnMark(Player& player, const Puzzle& puzzle);
 bool workPressCount(Player& player, const Puzzle& puzzle);
 bool workTiles(Player& player, const Puzzle& puzzle);
+bool workTimingGame(Player& player, const Puzzle& puzzle);
+bool workTurnCount(Player& player, const Puzzle& puzzle);
 
 }  // namespace pelloran

@@ -1,0 +1,61 @@
+#include "levels/level7/level7.h"
+#include "puzzles/dial_lock.h"
+#include "puzzles/timing_game.h"
+#include "puzzles/turn_count.h"
+
+namespace pelloran::level7 {
+namespace {
+
+/// The view in which a box is seen whole, and the hotspot there that leads to its dials.
+struct Box {
+    std::string view;
+    std::string prop;
+    std::string hotspot;
+};
+
+// The player may have stepped back to the box during the delay, so it is also opened in place.
+DialLock dialLock(Combination target, Flag gate, Flag opened, const Box& box) {
+    return {
+        .dials = "z",
+        .target = std::move(target),
+        .gate = gate,
+        .wiring = 300ms,
+        .result = {.delay = 300ms,
+                   .actions = {set(opened), goTo(box.view), show(box.prop, 2), hide(box.hotspot)},
+                   .outlivesView = true},
+    };
+}
+
+}  // namespace
+
+Bindings locks() {
+    // The spares tin: the rally plate that is seen, reversed, in the mirror.
+    const DialLock puzzleg1 = dialLock({6, 9, 4, 2}, ph1, openmirror, {"s43", "buttcups", "hita1"});
+    // The radio box: the heights of the signal bars on the display.
+    const DialLock puzzleg2 = dialLock({7, 4, 9, 8}, ph5, opensignal, {"s4", "keybox", "hita4"});
+    // The toolbox: the signs that light up under the marks of the full meter.
+    const DialLock puzzleg3 = dialLock({4, 2, 1, 3}, ph21, openbox, {"s14", "fullbox", "hita7"});
+
+    const TimingGame carpuzzle{
+        .windows = {{44, 52}, {69, 74}, {101, 108}, {173, 176}},
+        .gate = ph22,
+        .result = {.actions = {set(opencar), release(leaflet), goTo("s17")}},
+    };
+    const TurnCount puzzclkrote{
+        .needle = {"bigneedle", "hit", 260},
+        .forward = 4,
+        .backward = 3,
+        .gate = ph24,
+        .solved = openhandle,
+        .result = {.actions = {set(openhandle), release(paceNotes), show("handle", 3)},
+                   .advert = Result::Advert::afterActions},
+    };
+
+    return {
+        {"puzzleg1", puzzleg1, {"s6"}},        {"puzzleg2", puzzleg2, {"s3"}},
+        {"clorbox", puzzleg3, {"s13"}},        {"carpuzzle", carpuzzle},
+        {"puzzclkrote", puzzclkrote, {"s21"}},
+    };
+}
+
+}  // namespace pelloran::level7
