@@ -55,6 +55,14 @@ std::vector<Painting::Tile> paintBand(const Artwork& artwork, const Painting::Su
     return tiles;
 }
 
+/// Pixel for pixel there is nothing to smooth, and a renderer without a GPU is much faster so.
+void setSmooth(SDL_Texture* texture, bool smooth) {
+    const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode present{};
+    SDL_GetTextureScaleMode(texture, &present);
+    if (present != wanted) SDL_SetTextureScaleMode(texture, wanted);
+}
+
 }  // namespace
 
 SDL_Rect nearestPixels(const Rect& rect) {
@@ -111,6 +119,7 @@ void Painting::draw(SDL_Renderer* renderer, const Affine& toScreen, double alpha
         if (!SDL_HasIntersection(&to, &window)) continue;
         const SDL_Rect from{1, 1, width, height};
         SDL_Texture* texture = tile.texture.get();
+        setSmooth(texture, to.w != width || to.h != height);
         SDL_SetTextureBlendMode(
             texture, tile.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(texture,
@@ -132,7 +141,6 @@ void Painting::uploadTile(SDL_Renderer* renderer) {
     tile.texture = owned(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width, tile.area.h + 2),
                          "a texture");
-    SDL_SetTextureScaleMode(tile.texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(tile.texture.get(), nullptr, pixels.data(), width * 4);
     bytes_ += pixels.size() * 4;
 }
