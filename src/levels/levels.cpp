@@ -1,5 +1,6 @@
 #include "levels/levels.h"
 
+#include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
@@ -10,6 +11,7 @@ namespace pelloran {
 LevelClasses builtInLevels() {
     LevelClasses levels;
     const auto add = [&](const std::string& name, auto setUp) { levels[name] = {name, setUp}; };
+    add("level1", level1::setUp);
     add("level2", level2::setUp);
     add("level6", level6::setUp);
     add("level7", level7::setUp);

@@ -29,7 +29,7 @@ CloseUps::CloseUps(Scene& scene, CloseUpStyle style, std::vector<CloseUp> table)
 
 bool CloseUps::open(int item) {
     const auto closeUp = std::ranges::find(table_, item, &CloseUp::item);
-    if (open_ || closeUp == table_.end()) return false;
+    if (open_ || closeUp == table_.end() || !closeUp->offered.holds(scene_)) return false;
     open_ = &*closeUp;
     cover(true);
 

@@ -20,6 +20,8 @@ struct CloseUp {
     Actions onClose{};
     /// In place of the level's own position for panels.
     std::optional<Point> position{};
+    /// While this does not hold, the item is selected like one without a panel.
+    Condition offered{};
 };
 
 /// How a level's panels come and go.

@@ -56,6 +56,12 @@ void Scene::complete(Duration delay) {
     clip_.after(delay, [this] { shell_.showEscapePage(); });
 }
 
+void Scene::forgetProgress() {
+    flags_.reset();
+    deselect();
+    strip_.clear();
+}
+
 void Scene::bind(Clip& built) {
     hideIfTaken(built);
     for (const Binding& binding : content_.bindings) binding.offer(*this, built, view());

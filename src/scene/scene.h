@@ -50,11 +50,16 @@ protected:
     virtual void leaveViewFor(std::string_view next) = 0;
     /// Runs after the first steps of the view's props.
     virtual void enterView() = 0;
+    /// Runs when an item is pressed in the strip.
+    virtual void select(int item);
+    /// No target takes the selected item any more, though the strip still marks it.
+    void dropSelection() { selected_ = 0; }
+    /// Clears every flag, and forgets every item that was taken.
+    void forgetProgress();
 
 private:
     void bind(Clip& built);
     void hideIfTaken(Clip& clip) const;
-    void select(int item);
     void deselect();
     void useOn(Clip& target);
     void shake(double sideways);

@@ -50,6 +50,13 @@ void Strip::remove(int item) {
     layOut();
 }
 
+void Strip::clear() {
+    for (auto& [item, entry] : entries_) entry.everHeld = false;
+    items_.clear();
+    page_ = 0;
+    layOut();
+}
+
 void Strip::setLifted(int item, bool lifted) {
     entry(item).lifted = lifted;
     layOut();

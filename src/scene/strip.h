@@ -35,6 +35,8 @@ public:
     /// An item enters at most once.
     void add(int item);
     void remove(int item);
+    /// Empties the strip, as if it had never held anything.
+    void clear();
     /// A lifted item keeps its slot but is not shown: it is in its panel, or at work.
     void setLifted(int item, bool lifted);
     /// Makes one item and its slot glow; 0 for none.

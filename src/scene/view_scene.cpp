@@ -34,18 +34,19 @@ SceneStyle ViewScene::sweepingStyle() {
     return sweeping;
 }
 
-ViewScene::ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views)
-    : Scene(clip, shell, std::move(content)), views_(std::move(views)) {
-    clip["backbtn"].on(Event::press, [this] { goTo(viewAt(view()).parent); });
+ViewScene::ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views,
+                     const std::string& backButton)
+    : Scene(clip, shell, std::move(content)), views_(std::move(views)), back_(clip[backButton]) {
+    back_.on(Event::press, [this] { goTo(viewAt(view()).parent); });
     offerBack(false);
 }
 
 void ViewScene::offerBack(bool offered) {
-    clip()["backbtn"].setVisible(offered && !isFirst(view()));
+    back_.setVisible(offered && leadsBack(view()));
 }
 
 void ViewScene::leaveViewFor(std::string_view next) {
-    clip()["backbtn"].setVisible(!isFirst(next));
+    back_.setVisible(leadsBack(next));
 }
 
 void ViewScene::enterView() {
@@ -61,6 +62,10 @@ void ViewScene::enterView() {
 View ViewScene::viewAt(std::string_view label) const {
     const auto listed = std::ranges::find(views_, label, &View::label);
     return listed == views_.end() ? View{std::string(label)} : *listed;
+}
+
+bool ViewScene::leadsBack(std::string_view label) const {
+    return label != clip().symbol().labels.front() && !viewAt(label).parent.empty();
 }
 
 Action hideBack() {

@@ -21,7 +21,7 @@ std::vector<Route> zoomarr(std::string_view stem, const std::vector<std::string>
 /// A view that is left out of a level's table only leads back to the first.
 struct View {
     std::string label;
-    /// Where the back button leads. The first view has none.
+    /// Where the back button leads. The first view has none, nor has one where this is empty.
     std::string parent = "bg1";
     std::vector<Route> routes{};
     Actions onEnter{};
@@ -34,7 +34,8 @@ public:
     /// The same, but panels sweep in from the right every time, and the clock starts at once.
     static SceneStyle sweepingStyle();
 
-    ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views);
+    ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views,
+              const std::string& backButton = "backbtn");
 
     /// A prop may hide the back button while it runs; the next view has it again in any case.
     void offerBack(bool offered);
@@ -45,9 +46,10 @@ protected:
 
 private:
     View viewAt(std::string_view label) const;
-    bool isFirst(std::string_view label) const { return label == clip().symbol().labels.front(); }
+    bool leadsBack(std::string_view label) const;
 
     std::vector<View> views_;
+    Clip& back_;
 };
 
 Action hideBack();

@@ -7,6 +7,11 @@ void Music::restart() {
     if (!pauseSoundVar_) sound_.playTune();
 }
 
+void Music::play() {
+    stop();
+    sound_.playTune();
+}
+
 void Music::armToggle(Clip& toggle) {
     toggle.show(pauseSoundVar_ ? 2 : 1);
     toggle.on(Event::click, [this, &toggle] {

@@ -12,6 +12,8 @@ public:
 
     /// Plays the tune from its beginning, unless the sound is off.
     void restart();
+    /// Plays it from its beginning even if the sound is off, for a level with its own control.
+    void play();
     void stop() { sound_.stopAll(); }
     /// Brings a toggle (frame 1 on, frame 2 off) to the present state and lets a click switch it.
     void armToggle(Clip& toggle);

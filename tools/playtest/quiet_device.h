@@ -12,8 +12,12 @@ struct QuietDevice final : Sound, Store, Browser, Console, Application {
     void playTune() override {
         tunePlaying = true;
         ++tuneStarts;
+        ++tunesAtOnce;
     }
-    void stopAll() override { tunePlaying = false; }
+    void stopAll() override {
+        tunePlaying = false;
+        tunesAtOnce = 0;
+    }
     std::optional<int> get(const std::string& key) const override {
         return values.contains(key) ? std::optional(values.at(key)) : std::nullopt;
     }
@@ -26,6 +30,7 @@ struct QuietDevice final : Sound, Store, Browser, Console, Application {
 
     bool tunePlaying = false;
     int tuneStarts = 0;
+    int tunesAtOnce = 0;
     std::map<std::string, int> values;
     std::map<std::string, int> flushed;
     std::vector<std::string> opened;

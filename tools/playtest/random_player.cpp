@@ -17,7 +17,7 @@ constexpr int patience = 40'000;
 class RandomPlayer {
 public:
     RandomPlayer(Player& player, std::uint64_t seed)
-        : player_(player), random_(seededRandom(~seed)) {}
+        : player_(player), random_(seededRandom(~seed)), givesUp_(seed % 3 == 0) {}
 
     int play() {
         for (int moves = 0;; ++moves) {
@@ -41,7 +41,8 @@ private:
         std::vector<Player::Control> controls = player_.controls();
         const std::string level = scene().clip().path() + '.';
         std::erase_if(controls, [&](const auto& control) {
-            return !control.clip->path().starts_with(level);
+            return !control.clip->path().starts_with(level) ||
+                   (!givesUp_ && control.clip->pathEndsWith("invent_mc.yes"));
         });
         if (controls.empty()) return player_.wait(200ms);
 
@@ -104,6 +105,7 @@ private:
 
     Player& player_;
     RandomSource random_;
+    bool givesUp_;  // may leave level 1 for its bonus stage, which would otherwise end every play
     std::map<std::tuple<std::string, int, int, int>, int> tried_;
     std::vector<int> held_;
     std::set<int> left_;

@@ -14,6 +14,7 @@ bool touchIfReachable(Player& player, const Clip& control);
 
 // One for each kind. Each returns false, having done nothing, for a puzzle of another kind.
 
+bool workCloth(Player& player, const Puzzle& puzzle);
 bool workDials(Player& player, const Puzzle& puzzle);
 bool workDragMaze(Player& player, const Puzzle& puzzle);
 bool workNeedleOnMark(Player& player, const Puzzle& puzzle);
