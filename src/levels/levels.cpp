@@ -2,6 +2,7 @@
 
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
@@ -13,6 +14,7 @@ LevelClasses builtInLevels() {
     const auto add = [&](const std::string& name, auto setUp) { levels[name] = {name, setUp}; };
     add("level1", level1::setUp);
     add("level2", level2::setUp);
+    add("level3", level3::setUp);
     add("level6", level6::setUp);
     add("level7", level7::setUp);
     add("level8", level8::setUp);

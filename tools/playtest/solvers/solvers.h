@@ -14,9 +14,11 @@ bool touchIfReachable(Player& player, const Clip& control);
 
 // One for each kind. Each returns false, having done nothing, for a puzzle of another kind.
 
+bool workButtonSequence(Player& player, const Puzzle& puzzle);
 bool workCloth(Player& player, const Puzzle& puzzle);
 bool workDials(Player& player, const Puzzle& puzzle);
 bool workDragMaze(Player& player, const Puzzle& puzzle);
+bool workLightGrid(Player& player, const Puzzle& puzzle);
 bool workNeedleOnMark(Player& player, const Puzzle& puzzle);
 bool workPressCount(Player& player, const Puzzle& puzzle);
 bool workTiles(Player& player, const Puzzle& puzzle);
