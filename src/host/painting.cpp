@@ -10,6 +10,10 @@ namespace {
 
 constexpr int tileSize = 192;
 
+std::size_t pixelsWithBorder(const SDL_Rect& area) {
+    return (static_cast<std::size_t>(area.w) + 2) * (static_cast<std::size_t>(area.h) + 2);
+}
+
 /// The smallest part of `within` that holds all its pixels that can be seen.
 SDL_Rect inkedPart(const Pixels& pixels, const SDL_Rect& within) {
     SDL_Rect ink{};
@@ -28,7 +32,7 @@ SDL_Rect inkedPart(const Pixels& pixels, const SDL_Rect& within) {
 Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandOrigin) {
     Painting::Tile tile{
         {area.x + bandOrigin.x, area.y + bandOrigin.y, area.w, area.h}, false, {}, {}};
-    tile.pixels.reserve(static_cast<std::size_t>((area.w + 2) * (area.h + 2)));
+    tile.pixels.reserve(pixelsWithBorder(area));
     for (int y = area.y - 1; y <= area.y + area.h; ++y) {
         const std::uint32_t* row = band.data + static_cast<std::ptrdiff_t>(y) * band.width + area.x;
         tile.pixels.insert(tile.pixels.end(), row - 1, row + area.w + 1);
@@ -42,7 +46,7 @@ Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandO
 std::vector<Painting::Tile> paintBand(const Artwork& artwork, const Painting::Subject& subject,
                                       const SDL_Rect& area) {
     const SDL_Point origin{area.x - 1, area.y - 1};
-    std::vector<std::uint32_t> buffer(static_cast<std::size_t>((area.w + 2) * (area.h + 2)));
+    std::vector<std::uint32_t> buffer(pixelsWithBorder(area));
     const Pixels band{buffer.data(), area.w + 2, area.h + 2};
     artwork.paint(subject.linear.withOffset({-1.0 * origin.x, -1.0 * origin.y}), band);
     if (subject.halo) makeHalo(band, *subject.halo, subject.haloScale);

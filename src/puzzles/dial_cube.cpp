@@ -79,7 +79,7 @@ void DialCube::attach(Scene& scene, Clip& clip) const {
     clip.attach<Cube>(scene, clip, *this);
 }
 
-Action copyEdgesOf(std::string cube) {
+Action copyEdgesOf(const std::string& cube) {
     return [=](Scene& scene, Clip& self) { colourEdges(self, scene.clip()[cube]["v1"].frame()); };
 }
 

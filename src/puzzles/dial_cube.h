@@ -19,6 +19,6 @@ struct DialCube {
 };
 
 /// For a picture of the opened cube: colours its edge pieces like those of the cube at this path.
-Action copyEdgesOf(std::string cube);
+Action copyEdgesOf(const std::string& cube);
 
 }  // namespace pelloran

@@ -107,7 +107,7 @@ Action zoomOut() {
     return [](Scene& scene, Clip&) { dynamic_cast<CameraScene&>(scene).zoomOutBlocked(); };
 }
 
-Action forceZoom(std::string hotspot, double factor) {
+Action forceZoom(const std::string& hotspot, double factor) {
     return
         [=](Scene& scene, Clip&) { dynamic_cast<CameraScene&>(scene).forceZoom(hotspot, factor); };
 }

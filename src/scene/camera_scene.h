@@ -68,6 +68,6 @@ private:
 };
 
 Action zoomOut();
-Action forceZoom(std::string hotspot, double factor);
+Action forceZoom(const std::string& hotspot, double factor);
 
 }  // namespace pelloran

@@ -28,22 +28,20 @@ Prop& Prop::step(int frame, Duration delay, int next) {
     return on(frame, {after(delay, {goOn})});
 }
 
-Prop& Prop::press(int frame, std::string control, Actions actions) {
-    return answer(Event::press, frame, std::move(control), std::move(actions));
+Prop& Prop::press(int frame, const std::string& control, const Actions& actions) {
+    return answer(Event::press, frame, control, actions);
 }
 
-Prop& Prop::click(int frame, std::string control, Actions actions) {
-    return answer(Event::click, frame, std::move(control), std::move(actions));
+Prop& Prop::click(int frame, const std::string& control, const Actions& actions) {
+    return answer(Event::click, frame, control, actions);
 }
 
-Prop& Prop::pickUp(int frame, std::string object) {
-    return arm(frame, std::move(object),
-               [](Scene& scene, Clip&, Clip& control) { scene.armPickUp(control); });
+Prop& Prop::pickUp(int frame, const std::string& object) {
+    return arm(frame, object, [](Scene& scene, Clip&, Clip& control) { scene.armPickUp(control); });
 }
 
-Prop& Prop::target(int frame, std::string target) {
-    return arm(frame, std::move(target),
-               [](Scene& scene, Clip&, Clip& control) { scene.armTarget(control); });
+Prop& Prop::target(int frame, const std::string& target) {
+    return arm(frame, target, [](Scene& scene, Clip&, Clip& control) { scene.armTarget(control); });
 }
 
 Prop& Prop::restore(Condition condition, int frame) {
@@ -51,15 +49,16 @@ Prop& Prop::restore(Condition condition, int frame) {
     return *this;
 }
 
-Prop& Prop::arm(int frame, std::string control, std::function<void(Scene&, Clip&, Clip&)> how) {
+Prop& Prop::arm(int frame, const std::string& control,
+                const std::function<void(Scene&, Clip&, Clip&)>& how) {
     steps_.push_back({frame, true, [=](Scene& scene, Clip& self) {
                           how(scene, self, control.empty() ? self : self[control]);
                       }});
     return *this;
 }
 
-Prop& Prop::answer(Event event, int frame, std::string control, Actions actions) {
-    return arm(frame, std::move(control), [=](Scene& scene, Clip& self, Clip& armed) {
+Prop& Prop::answer(Event event, int frame, const std::string& control, const Actions& actions) {
+    return arm(frame, control, [=](Scene& scene, Clip& self, Clip& armed) {
         armed.on(event, [actions, &scene, &self] { perform(actions, scene, self); });
     });
 }

@@ -25,10 +25,10 @@ public:
     Prop& step(int frame, Duration delay, int next);
 
     /// Arms a child clip; an empty name stands for the prop itself.
-    Prop& press(int frame, std::string control, Actions actions);
-    Prop& click(int frame, std::string control, Actions actions);
-    Prop& pickUp(int frame, std::string object);
-    Prop& target(int frame, std::string target);
+    Prop& press(int frame, const std::string& control, const Actions& actions);
+    Prop& click(int frame, const std::string& control, const Actions& actions);
+    Prop& pickUp(int frame, const std::string& object);
+    Prop& target(int frame, const std::string& target);
 
     /// A prop that is built while the condition holds starts on this frame; the last such wins.
     Prop& restore(Condition condition, int frame);
@@ -43,9 +43,9 @@ private:
         Action action;
     };
 
-    Prop& arm(int frame, std::string control,
-              std::function<void(Scene&, Clip& self, Clip& control)> how);
-    Prop& answer(Event event, int frame, std::string control, Actions actions);
+    Prop& arm(int frame, const std::string& control,
+              const std::function<void(Scene&, Clip& self, Clip& control)>& how);
+    Prop& answer(Event event, int frame, const std::string& control, const Actions& actions);
     void attach(Scene& scene, Clip& clip, bool live) const;
     void arrive(Scene& scene, Clip& clip, bool live) const;
 
@@ -65,18 +65,18 @@ inline Prop looseTarget() {
 
 /// Something that one press on its control opens to frame 2, setting a flag.
 template <FlagEnum Flag>
-Prop flap(std::string control, Flag opened) {
-    return Prop{}.press(1, std::move(control), {set(opened), show(2)});
+Prop flap(const std::string& control, Flag opened) {
+    return Prop{}.press(1, control, {set(opened), show(2)});
 }
 
 /// A panel's content that a click opens to frame 2, and its item's icon with it.
-inline Prop detail(std::string control, int item) {
-    return Prop{}.click(1, std::move(control), {show(2)}).on(2, {showIcon(item, 2)});
+inline Prop detail(const std::string& control, int item) {
+    return Prop{}.click(1, control, {show(2)}).on(2, {showIcon(item, 2)});
 }
 
 /// Something that stands open on frame 2, with a pick-up object inside, once the condition holds.
-inline Prop compartment(Condition opened, std::string object) {
-    return Prop{}.pickUp(2, std::move(object)).restore(std::move(opened), 2);
+inline Prop compartment(const Condition& opened, const std::string& object) {
+    return Prop{}.pickUp(2, object).restore(opened, 2);
 }
 
 }  // namespace pelloran

@@ -10,7 +10,7 @@ Clip& locate(const Scene& scene, const Clip& self, const std::string& path) {
     return own ? *own : scene.clip()[path];
 }
 
-Action setVisible(std::string path, bool visible) {
+Action setVisible(const std::string& path, bool visible) {
     return [=](Scene& scene, Clip& self) { locate(scene, self, path).setVisible(visible); };
 }
 
@@ -32,7 +32,7 @@ Condition iconShows(int item, int frame) {
     return Condition([=](const Scene& scene) { return scene.strip().icon(item).frame() == frame; });
 }
 
-Condition inView(std::string label) {
+Condition inView(const std::string& label) {
     return Condition([=](const Scene& scene) { return scene.view() == label; });
 }
 
@@ -52,13 +52,13 @@ Action setFlag(FlagId flag) {
     return [flag](Scene& scene, Clip&) { scene.set(flag); };
 }
 
-Action when(Condition condition, Actions actions) {
+Action when(const Condition& condition, const Actions& actions) {
     return [=](Scene& scene, Clip& self) {
         if (condition.holds(scene)) perform(actions, scene, self);
     };
 }
 
-Action after(Duration delay, Actions actions) {
+Action after(Duration delay, const Actions& actions) {
     return [=](Scene& scene, Clip& self) {
         self.after(delay, [actions, &scene, &self] { perform(actions, scene, self); });
     };
@@ -72,25 +72,25 @@ Action showNext() {
     return [](Scene&, Clip& self) { self.show(self.frame() + 1); };
 }
 
-Action show(std::string path, std::vector<FrameRule> rules) {
+Action show(const std::string& path, const std::vector<FrameRule>& rules) {
     return [=](Scene& scene, Clip& self) {
         if (const auto frame = frameFor(rules, scene)) locate(scene, self, path).show(*frame);
     };
 }
 
-Action show(std::string path, int frame) {
+Action show(const std::string& path, int frame) {
     return [=](Scene& scene, Clip& self) { locate(scene, self, path).show(frame); };
 }
 
-Action hide(std::string path) {
-    return setVisible(std::move(path), false);
+Action hide(const std::string& path) {
+    return setVisible(path, false);
 }
 
-Action unhide(std::string path) {
-    return setVisible(std::move(path), true);
+Action unhide(const std::string& path) {
+    return setVisible(path, true);
 }
 
-Action goTo(std::string view) {
+Action goTo(const std::string& view) {
     return [=](Scene& scene, Clip&) { scene.goTo(view); };
 }
 

@@ -62,7 +62,7 @@ Condition never();
 /// The item has been picked up, whether or not it is still in the strip.
 Condition taken(int item);
 Condition iconShows(int item, int frame);
-Condition inView(std::string label);
+Condition inView(const std::string& label);
 
 /// A clip's frame for as long as a condition holds. In a list, the last that holds wins.
 struct FrameRule {
@@ -84,19 +84,19 @@ Action set(Flag flag) {
     return setFlag(static_cast<FlagId>(flag));
 }
 
-Action when(Condition condition, Actions actions);
+Action when(const Condition& condition, const Actions& actions);
 /// Dropped if `self` leaves the display first.
-Action after(Duration delay, Actions actions);
+Action after(Duration delay, const Actions& actions);
 
 /// Sends `self` to a frame.
 Action show(int frame);
 Action showNext();
-Action show(std::string path, int frame);
+Action show(const std::string& path, int frame);
 /// Leaves the clip as it is if no rule holds.
-Action show(std::string path, std::vector<FrameRule> rules);
-Action hide(std::string path);
-Action unhide(std::string path);
-Action goTo(std::string view);
+Action show(const std::string& path, const std::vector<FrameRule>& rules);
+Action hide(const std::string& path);
+Action unhide(const std::string& path);
+Action goTo(const std::string& view);
 
 /// Takes the item out of the strip, if it is there.
 Action release(int item);

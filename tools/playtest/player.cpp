@@ -54,7 +54,7 @@ void preferThose(std::vector<Clip*>& clips, bool (Clip::*that)() const) {
 
 }  // namespace
 
-Player::Player(PlayerOptions options)
+Player::Player(const PlayerOptions& options)
     : game_(setupFor(device_, downloader_, options), options.settings.has_value()) {
     if (options.level) enterLevel(options.level);
 }

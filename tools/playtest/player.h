@@ -44,7 +44,7 @@ public:
         Point point;
     };
 
-    explicit Player(PlayerOptions options = {});
+    explicit Player(const PlayerOptions& options = {});
     virtual ~Player();
 
     // Doing.

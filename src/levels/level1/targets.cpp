@@ -9,7 +9,7 @@ namespace pelloran::level1 {
 namespace {
 
 /// Uses up the item if it is the selected one. Any other stays selected.
-Action use(Item item, Actions effect) {
+Action use(Item item, const Actions& effect) {
     return [=](Scene& scene, Clip& self) {
         if (scene.selected() != item) return;
         scene.release(item);
