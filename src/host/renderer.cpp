@@ -9,7 +9,7 @@
 namespace pelloran {
 namespace {
 
-constexpr std::size_t screensCached = 28;
+constexpr std::size_t screensCached = 16;
 /// A longer slide is painted as it goes.
 constexpr double screensSwept = 6;
 constexpr int uploadsPerFrame = 12;

@@ -24,6 +24,14 @@ TEST_P(EveryLevel, ItsWalkthroughEndsWithTheScoreStoredAndShown) {
     EXPECT_EQ(player.clip("levelscore_txt").text(), std::to_string(score));
 }
 
+TEST_P(EveryLevel, LeftAloneItHasNothingNewToDraw) {
+    Player player({.level = GetParam()});
+    player.wait(1s);
+    const std::uint64_t revision = player.stage().revision();
+    player.wait(10s);
+    EXPECT_EQ(player.stage().revision(), revision);
+}
+
 TEST_P(EveryLevel, TheRandomPlayerFinishesIt) {
     for (const std::uint64_t seed : {1U, 2U, 3U}) {
         Player player({.level = GetParam(), .seed = seed});
