@@ -6,6 +6,7 @@
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
+#include "levels/level9/level9.h"
 
 namespace pelloran {
 
@@ -18,6 +19,7 @@ LevelClasses builtInLevels() {
     add("level6", level6::setUp);
     add("level7", level7::setUp);
     add("level8", level8::setUp);
+    add("level9", level9::setUp);
     return levels;
 }
 

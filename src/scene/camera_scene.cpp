@@ -88,17 +88,18 @@ void CameraScene::offerControls() {
     for (const Zoom& zoom : shown.zooms) {
         clip()[zoom.hotspot].setVisible(camera_ == Camera::whole && zoom.offered.holds(*this));
     }
-    const auto offer = [this](const std::string& button, bool offered, Callback handler) {
+    const auto offer = [this](const std::string& button, bool offered, int face, Callback handler) {
         if (button.empty()) return;
+        clip()[button].show(face);
         clip()[button].setVisible(offered);
         clip()[button].on(Event::press, std::move(handler));
     };
     const bool ownExitButton = shown.exit.button != shown.zoomOutButton;
     const bool leaves =
         camera_ == Camera::whole || (ownExitButton && camera_ == Camera::zoomingOut);
-    offer(shown.exit.button, leaves, [this, &shown] { goTo(shown.exit.view); });
+    offer(shown.exit.button, leaves, 1, [this, &shown] { goTo(shown.exit.view); });
     if (ownExitButton || !leaves) {
-        offer(shown.zoomOutButton, camera_ == Camera::zoomed,
+        offer(shown.zoomOutButton, camera_ == Camera::zoomed, 2,
               [this] { zoomOut(Camera::zoomingOut); });
     }
 }

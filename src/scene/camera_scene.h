@@ -31,7 +31,8 @@ struct Room {
     std::string label;
     std::vector<Zoom> zooms{};
     std::string zoomOutButton{};
-    /// Offered while the whole picture is shown. Its button may be the zoom-out button itself.
+    /// Offered while the whole picture is shown. Its button may be the zoom-out button itself,
+    /// which then shows frame 1 as the exit and frame 2 for zooming out.
     Exit exit{};
     Actions onEnter{};
 };

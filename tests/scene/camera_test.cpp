@@ -65,5 +65,20 @@ TEST_F(Camera, NoZoomOfLevel8ShowsAPicturesEdge) {
     expectZoomsStayInside(player, "vback_btn");
 }
 
+TEST(CameraOfLevel9, NoZoomShowsAPicturesEdge) {
+    Player player({.level = 9});
+    walk(player, "level9", "The phone");  // by now every hotspot is offered
+    expectZoomsStayInside(player, "pback_btn");
+    play(player, "tap pback_btn");
+    expectZoomsStayInside(player, "vback_btn");
+}
+
+TEST(CameraOfLevel9, OneButtonZoomsOutOrElseLeadsToTheOtherRoomAndShowsWhich) {
+    Player player({.level = 9});
+    play(player, R"(tap hit1; wait 999; expect hidden pback_btn; wait 1; expect frame pback_btn 2
+        tap pback_btn; wait 499; expect hidden pback_btn; wait 1; expect view bg1
+        expect frame pback_btn 1; tap pback_btn; expect view bg2; tap vback_btn; expect view bg1)");
+}
+
 }  // namespace
 }  // namespace pelloran

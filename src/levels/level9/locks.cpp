@@ -1,0 +1,67 @@
+#include "levels/level9/level9.h"
+#include "puzzles/dial_lock.h"
+#include "puzzles/tile_swap.h"
+
+namespace pelloran::level9 {
+namespace {
+
+using enum Result::Advert;
+
+/// Opens a holder now if its room is still shown; otherwise it is found open on the next visit.
+Action opens(const char* room, const std::string& holder) {
+    return when(inView(room), {show("baseImage." + holder, 2)});
+}
+
+DialLock dialLock(Combination target, Flag gate, Result::Advert advert, Actions actions) {
+    return {
+        .dials = "s",
+        .target = std::move(target),
+        .gate = gate,
+        .wiring = 0ms,
+        .result = {.delay = 100ms,
+                   .actions = std::move(actions),
+                   .advert = advert,
+                   .outlivesView = true},
+    };
+}
+
+// The lorry's load as the pocket game shows it.
+TileSwap blue7() {
+    const std::vector rocket{2, 5};
+    const std::vector planet{6};
+    const std::vector star{1, 3, 4};
+    return {
+        .tiles = "s",
+        .target = {rocket, planet, star, rocket, star, star},
+        .mark = Glow{.blur = 7, .strength = 7, .quality = 7},
+        .gate = gap7,
+        .result = {.delay = 300ms,
+                   .actions = {set(open7), release(pocketGame), opens("bg2", "car")},
+                   .outlivesView = true},
+    };
+}
+
+}  // namespace
+
+Bindings locks() {
+    return {
+        // The number on the parking permit. Frame 1 of a digit dial is 0.
+        {"blue1", dialLock({6, 9, 3, 8}, gap, atSuccess, {set(open1), opens("bg1", "numbox")})},
+        // The shapes of the neon sign, along its tube.
+        {"blue2", dialLock({4, 2, 1, 3}, use1, atSuccess, {set(open2), opens("bg2", "keybox")})},
+        // The letters on the postcard's towers, from the lowest up.
+        {"blue3", dialLock({2, 18, 5, 1, 11}, gap1, afterActions,
+                           {set(open3), release(postcard), opens("bg1", "lett")})},
+        // What lies in each compartment of the lunch box.
+        {"blue4",
+         dialLock({3, 1, 4, 2}, gap2, afterActions,
+                  {set(open4), release(lunchBox), opens("bg2", "g1"), opens("bg2", "g2")})},
+        // The keys that the trace on the phone passes.
+        {"blue5", dialLock({6, 9, 8, 7}, use3, atSuccess, {set(open5), opens("bg1", "numbox1")})},
+        // The blades of each fan on the climate panel.
+        {"blue6", dialLock({6, 8, 3, 9}, gap5, atSuccess, {set(open6), opens("bg2", "toy")})},
+        {"blue7", blue7()},
+    };
+}
+
+}  // namespace pelloran::level9
