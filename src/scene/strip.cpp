@@ -23,7 +23,6 @@ Strip::Strip(Clip& scene, StripStyle style, const std::function<void(int item)>&
         if (!item) continue;
         Clip& icon = *layer.clip;
         entries_.emplace(*item, Entry{&icon, icon.position()});
-        icon.setArea(icon.transform().inverse()(slots_[0]->bounds()));
         icon.on(Event::press, [onPress, item] { onPress(*item); });
     }
     layOut();
@@ -89,7 +88,9 @@ void Strip::layOut() {
     for (const auto& [item, entry] : entries_) {
         const Clip* slot = slotOf(item);
         entry.icon->setVisible(slot && !entry.lifted);
-        if (slot) entry.icon->setPosition(slot->position() + entry.offset);
+        if (!slot) continue;
+        entry.icon->setPosition(slot->position() + entry.offset);
+        entry.icon->setTouchArea(slot->transform()(slot->bounds()));
     }
     for (Clip* slot : slots_) {
         slot->setGlow(slot == slotOf(marked_) ? std::optional(style_.slotGlow) : std::nullopt);

@@ -59,7 +59,7 @@ Point Clip::pointer() const {
 }
 
 Rect Clip::bounds() const {
-    if (area_) return *area_;
+    if (symbol_->area) return *symbol_->area;
     Rect all = lettering_ ? lettering_->bounds() : Rect{};
     for (const Layer& layer : layers_) {
         if (!layer.clip) {

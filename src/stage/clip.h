@@ -144,8 +144,6 @@ public:
     bool overlaps(const Clip& other) const {
         return boundsOnStage().overlaps(other.boundsOnStage());
     }
-    /// Makes `area` stand in for the bounds of what is drawn.
-    void setArea(const Rect& area) { area_ = area; }
 
     // Touch.
 
@@ -153,6 +151,9 @@ public:
     void on(Event event, Callback handler) { handlers_.at(index(event)) = std::move(handler); }
     void disarm() { handlers_ = {}; }
     bool armed() const;
+    /// Where the clip is touched in place of its bounds, in its parent's coordinates.
+    const std::optional<Rect>& touchArea() const { return touchArea_; }
+    void setTouchArea(const Rect& area) { touchArea_ = area; }
     /// A blocker swallows the touches that reach it.
     bool blocker() const { return blocker_; }
     /// Listens on the whole screen, replacing the earlier listener. An empty one stops listening.
@@ -238,7 +239,7 @@ private:
     LineCanvas canvas_;
     std::optional<Tween> tween_;
 
-    std::optional<Rect> area_;
+    std::optional<Rect> touchArea_;
     bool blocker_ = false;
     bool dragged_ = false;
     std::array<Callback, 4> handlers_;

@@ -10,11 +10,7 @@
 namespace pelloran {
 
 Clip::Clip(Stage& stage, Clip* parent, std::shared_ptr<const Symbol> symbol, std::string name)
-    : stage_(stage),
-      parent_(parent),
-      symbol_(std::move(symbol)),
-      name_(std::move(name)),
-      area_(symbol_->area) {
+    : stage_(stage), parent_(parent), symbol_(std::move(symbol)), name_(std::move(name)) {
     if (symbol_->lettering) setText(symbol_->text);
 }
 

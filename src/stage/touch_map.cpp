@@ -20,9 +20,10 @@ void TouchMap::collect(Clip& clip, const Affine& parentToStage, Rect window) {
     const Affine toStage = parentToStage * clip.transform();
     if (const auto& mask = clip.symbol().mask) window = window.intersection(toStage(*mask));
     if (clip.armed() || clip.blocker()) {
-        const Rect bounds = clip.bounds();
-        const Rect box = toStage(bounds).intersection(window);
-        if (!box.empty()) regions_.push_back({&clip, box, toStage.inverse(), bounds});
+        const Rect bounds = clip.touchArea() ? *clip.touchArea() : clip.bounds();
+        const Affine& space = clip.touchArea() ? parentToStage : toStage;
+        const Rect box = space(bounds).intersection(window);
+        if (!box.empty()) regions_.push_back({&clip, box, space.inverse(), bounds});
     }
     for (const Clip::Layer& layer : clip.layers()) {
         if (layer.clip) collect(*layer.clip, toStage, window);

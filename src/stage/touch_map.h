@@ -13,7 +13,7 @@ public:
         Clip* clip;
         Rect box;  ///< on the stage, cut by its edges and by masks
         Affine toLocal;
-        Rect bounds;  ///< in the clip's coordinates
+        Rect bounds;  ///< in those local coordinates
     };
 
     explicit TouchMap(Clip& root);

@@ -25,6 +25,13 @@ TEST_F(Items, TheStripPagesByFiveAndAnArrowIsOnOnlyWhereItLeads) {
     EXPECT_EQ(player.clip("obj4").position(), player.clip("pos1").position());
 }
 
+TEST_F(Items, AnIconIsTouchedOnItsSlotAndNowhereElseHoweverItIsTurned) {
+    walkOn(player, "level2", "The dice", "The stamp");
+    play(player, "select 22; touch 1166 198");  // the corner of the slanting knife's slot
+    EXPECT_EQ(player.scene()->selected(), 21);
+    play(player, "select 22; touch 1214 180; wait 500; expect shown panel4_mc");  // the slot above
+}
+
 TEST_F(Items, ARemovalClosesTheGapAcrossPages) {
     play(player,
          "select 14; wait 500; tap bhit; tap bhit1; tap object15; tap close2; expect strip 2 8 17 "

@@ -97,7 +97,7 @@ private:
         for (int slot = 0; const int item : items) {
             const Clip& icon = strip.icon(item);
             const Clip& place = (*icon.parent())[numbered("pos", slot++ % Strip::pageSize + 1)];
-            if (icon.shown() && !place.boundsOnStage().contains(icon.boundsOnStage().centre())) {
+            if (icon.shown() && !place.boundsOnStage().contains(icon.toStage().offset())) {
                 throw PlayError(numbered("the strip has a gap before item ", item));
             }
         }
