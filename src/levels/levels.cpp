@@ -1,6 +1,7 @@
 #include "levels/levels.h"
 
 #include "levels/level1/level1.h"
+#include "levels/level10/level10.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level6/level6.h"
@@ -20,6 +21,7 @@ LevelClasses builtInLevels() {
     add("level7", level7::setUp);
     add("level8", level8::setUp);
     add("level9", level9::setUp);
+    add("level10", level10::setUp);
     return levels;
 }
 

@@ -40,7 +40,8 @@ TEST_F(Camera, AForcedZoomHappensAtOnceAndOnlyOnce) {
     EXPECT_EQ(picture(), Affine{});
 }
 
-/// Checks every hotspot of the room shown, zooming back out with this button.
+/// Checks every hotspot of the room shown, zooming back out with this button. A hotspot that leads
+/// to a room without a back button ends the round there.
 void expectZoomsStayInside(Player& player, const std::string& button) {
     const std::string room(player.scene()->view());
     for (int number = 1; number < 20; ++number) {
@@ -54,6 +55,7 @@ void expectZoomsStayInside(Player& player, const std::string& button) {
         const auto back = std::ranges::find_if(controls, [](const auto& control) {
             return control.clip->name().find("back") != std::string::npos;
         });
+        if (player.scene()->view() != room && back == controls.end()) return;
         player.tap(player.scene()->view() == room ? button : back->clip->name());
         player.wait(500ms);
     }
@@ -78,6 +80,14 @@ TEST(CameraOfLevel9, OneButtonZoomsOutOrElseLeadsToTheOtherRoomAndShowsWhich) {
     play(player, R"(tap hit1; wait 999; expect hidden pback_btn; wait 1; expect frame pback_btn 2
         tap pback_btn; wait 499; expect hidden pback_btn; wait 1; expect view bg1
         expect frame pback_btn 1; tap pback_btn; expect view bg2; tap vback_btn; expect view bg1)");
+}
+
+TEST(CameraOfLevel10, NoZoomShowsAPicturesEdgeAndEachRoomsLastHotspotLeadsToTheOther) {
+    Player player({.level = 10});
+    expectZoomsStayInside(player, "pback_btn");
+    play(player, "expect view ss1; expect hidden vback_btn");
+    expectZoomsStayInside(player, "vback_btn");
+    play(player, "expect view bg1; expect hidden pback_btn");
 }
 
 }  // namespace

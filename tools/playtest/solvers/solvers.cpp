@@ -4,8 +4,8 @@ namespace pelloran {
 
 void workPuzzle(Player& player, const Puzzle& puzzle) {
     for (const auto work :
-         {workButtonSequence, workCloth, workDials, workDragMaze, workLightGrid, workNeedleOnMark,
-          workPressCount, workTiles, workTimingGame, workTurnCount}) {
+         {workButtonSequence, workCloth, workButtonMaze, workDials, workDragMaze, workLightGrid,
+          workNeedleOnMark, workPressCount, workTiles, workTimingGame, workTurnCount}) {
         if (work(player, puzzle)) return;
     }
     throw PlayError("the random player does not know the puzzle " + puzzle.clip().path());

@@ -1,0 +1,68 @@
+#include "levels/level10/level10.h"
+#include "scene/camera_scene.h"
+#include "scene/prop.h"
+
+namespace pelloran::level10 {
+namespace {
+
+// A use target that, once its item is used on it, runs from frame 2 to its last under the blocker.
+Prop worked(std::string target, Flag used, int last) {
+    return Prop{}
+        .target(1, std::move(target))
+        .on(2, {block()})
+        .run(2, last)
+        .on(last, {unblock()})
+        .restore(used, last);
+}
+
+// The battery wakes the weather station, and the camera jumps to it.
+Prop batteryBay() {
+    return worked("hitobj2", use2, 3).on(3, {show("baseImage.blue", 3), forceZoom("hit5", 4)});
+}
+
+Prop laptopCase() {
+    return Prop{}
+        .press(2, "top1", {set(gap13), show("laptop", 2)})
+        .on(2, {when(open6, {hide("top1")})})
+        .restore(open4, 2);
+}
+
+Prop laptopScreen() {
+    return Prop{}.press(2, "pop", {goTo("bg3")}).restore(gap13, 2).restore(open6, 4);
+}
+
+// Three turns take its end off, and the icon follows each.
+Prop torchProp() {
+    Prop end = Prop{}.press(1, "kaf", {showNext()}).pickUp(4, "thing6");
+    for (const int frame : {2, 3, 4}) end.on(frame, {showIcon(torch, frame)});
+    return end;
+}
+
+}  // namespace
+
+Bindings props() {
+    return {
+        {"thing1", looseItem()},
+        {"namej", compartment(open1, "thing2")},
+        {"cap", batteryBay()},
+        {"blue", Prop{}.on(3, {set(gap4)}).restore(use2, 3)},
+        {"lap", laptopCase()},
+        {"laptop", laptopScreen()},
+        {"boxx1", compartment(open5, "thing7")},
+        {"nob", worked("hitobj3", use3, 4).pickUp(4, "thing8")},
+
+        {"screw", compartment(open2, "thing3")},
+        {"handbar", worked("hitobj1", use1, 5).pickUp(5, "thing4")},
+        {"swappuz", compartment(open3, "thing5")},
+        {"receiver", Prop{}.restore(open6, 2)},
+        {"door", worked("hitobj4", use4, 5).on(5, {zoomOut(), complete()})},
+
+        {"car6.home", Prop{}.on(4, {block()}).run(4, 7).on(7, {unblock()})},
+
+        {"panel1.notebook", flap("kp", gap).on(2, {showIcon(notebook, 2)})},
+        {"panel3.plantChart", flap("poo", gap2).on(2, {showIcon(plantChart, 2)})},
+        {"panel4.torch", torchProp()},
+    };
+}
+
+}  // namespace pelloran::level10
