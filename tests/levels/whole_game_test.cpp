@@ -1,7 +1,6 @@
 #include <malloc.h>
 
 #include "host/file_store.h"
-#include "host/offscreen.h"
 #include "stage/names.h"
 #include "support/scratch.h"
 
@@ -33,20 +32,16 @@ TEST(WholeGame, OneRunPlaysAllTenLevelsAndTheNextFindsTheirScores) {
 TEST(WholeGame, AHundredLevelStartsLeaveMemoryWhereItWasAfterTen) {
     if (mallinfo2().uordblks == 0) GTEST_SKIP() << "the sanitizers' allocator keeps its own books";
     Player player;
-    Offscreen screen(320, 180);
     const auto startEachLevel = [&] {
         for (int level = 1; level <= builtInLevelCount; ++level) {
             player.enterLevel(level);
-            screen.picture(player.stage().root());
             play(player, "tap options; wait 500; tap levelSelectBtn");
         }
-        screen.picture(player.stage().root());
         return mallinfo2().uordblks + mallinfo2().hblkhd;
     };
     const std::size_t afterTen = startEachLevel();
     for (int round = 2; round < 10; ++round) startEachLevel();
-    // Each painting thread fills its own font caches as it first meets a text.
-    EXPECT_LT(startEachLevel(), afterTen + (4 << 20));
+    EXPECT_LT(startEachLevel(), afterTen + 100'000);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double fingerSize = 72;
 
-Mainclass::Setup setupFor(QuietDevice& device, Downloader& downloader,
+Mainclass::Setup setupFor(QuietDevice& device, Downloader& downloader, const RandomSource& random,
                           const PlayerOptions& options) {
     return {
         .device = {device, options.store ? *options.store : device, downloader, device,
@@ -25,7 +25,7 @@ Mainclass::Setup setupFor(QuietDevice& device, Downloader& downloader,
         .settings = options.settings.value_or(Settings{}),
         .library = Library(resourceDirectory() / "art"),
         .levels = options.levels,
-        .random = seededRandom(options.seed),
+        .random = std::cref(random),
     };
 }
 
@@ -55,7 +55,9 @@ void preferThose(std::vector<Clip*>& clips, bool (Clip::*that)() const) {
 }  // namespace
 
 Player::Player(const PlayerOptions& options)
-    : game_(setupFor(device_, downloader_, options), options.settings.has_value()) {
+    : seed_(options.seed),
+      random_(seededRandom(seed_)),
+      game_(setupFor(device_, downloader_, random_, options), options.settings.has_value()) {
     if (options.level) enterLevel(options.level);
 }
 
@@ -112,6 +114,7 @@ void Player::goToButtonOf(int level) {
 
 void Player::enterLevel(int level) {
     goToButtonOf(level);
+    random_ = seededRandom(seed_);
     tap(numbered("levl", level));
     wait(110ms);  // the scene is built after 10 ms, and its clock starts at most 100 ms later
     transcript_.clear();

@@ -59,6 +59,7 @@ public:
     void select(int item);
     /// From any screen before the playing screen to the moment before the level's button is tapped.
     void goToButtonOf(int level);
+    /// Starts the random source over, so that a level is dealt alike whatever was played before.
     void enterLevel(int level);
     void wait(Duration time);
     /// Lets real time pass as well, until a level package has arrived or failed to.
@@ -95,6 +96,8 @@ protected:
 private:
     QuietDevice device_;
     WebDownloader downloader_;
+    std::uint64_t seed_;
+    RandomSource random_;
     Game game_;
     std::unique_ptr<Offscreen> screen_;
     std::string transcript_;

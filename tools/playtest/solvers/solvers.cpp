@@ -4,7 +4,7 @@ namespace pelloran {
 
 void workPuzzle(Player& player, const Puzzle& puzzle) {
     for (const auto work :
-         {workButtonSequence, workCloth, workButtonMaze, workDials, workDragMaze, workLightGrid,
+         {workButtonMaze, workButtonSequence, workCloth, workDials, workDragMaze, workLightGrid,
           workNeedleOnMark, workPressCount, workTiles, workTimingGame, workTurnCount}) {
         if (work(player, puzzle)) return;
     }

@@ -14,9 +14,9 @@ bool touchIfReachable(Player& player, const Clip& control);
 
 // One for each kind. Each returns false, having done nothing, for a puzzle of another kind.
 
+bool workButtonMaze(Player& player, const Puzzle& puzzle);
 bool workButtonSequence(Player& player, const Puzzle& puzzle);
 bool workCloth(Player& player, const Puzzle& puzzle);
-bool workButtonMaze(Player& player, const Puzzle& puzzle);
 bool workDials(Player& player, const Puzzle& puzzle);
 bool workDragMaze(Player& player, const Puzzle& puzzle);
 bool workLightGrid(Player& player, const Puzzle& puzzle);
