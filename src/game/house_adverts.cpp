@@ -18,10 +18,7 @@ void HouseAdverts::show(Kind kind) {
     const std::string name = kind == Kind::video ? "video" : "interstitial";
     Clip& card = layer_.add(drawing_.symbol(name), name);
     card.on(Event::click, [&card] { card.remove(); });
-    // The short one plays once and stays on its last picture.
-    card.onFrame([&card] {
-        if (card.frame() == card.frameCount()) card.stop();
-    });
+    if (kind == Kind::video) card.play(1, card.frameCount());
 }
 
 void HouseAdverts::load(Kind kind, const std::string& unit) {

@@ -34,11 +34,8 @@ bool MazeDrive::isOn(int marker) const {
 void MazeDrive::arm() {
     for (std::size_t at = 0; Clip * button : clip().series("s")) {
         button->on(Event::press, [this, button, &rule = rules_.buttons.at(at++)] {
-            button->playFrom(2);
+            button->play(2, 1);
             drive(rule);
-        });
-        button->onFrame([button] {
-            if (button->frame() == 1) button->stop();
         });
     }
 }

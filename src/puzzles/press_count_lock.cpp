@@ -15,9 +15,6 @@ PressCountPuzzle::PressCountPuzzle(Scene& scene, Clip& clip, const PressCountLoc
     : Puzzle(scene, clip), rules_(rules) {
     for (Clip* button : clip.series("s")) {
         button->on(Event::press, [this, button] { press(*button); });
-        button->onFrame([button] {
-            if (button->frame() == 1) button->stop();
-        });
     }
 }
 
@@ -30,7 +27,7 @@ std::vector<Clip*> PressCountPuzzle::remaining() const {
 }
 
 void PressCountPuzzle::press(Clip& button) {
-    button.playFrom(2);
+    button.play(2, 1);
     if (&button != remaining().front() || !rules_.gate.holds(scene())) {
         cnt1_ = 0;
         for (Clip* other : clip().series("s")) other->setGlow(std::nullopt);

@@ -74,6 +74,12 @@ inline Prop detail(const std::string& control, int item) {
     return Prop{}.click(1, control, {show(2)}).on(2, {showIcon(item, 2)});
 }
 
+/// Something that a use rule sends to frame 2, from where it runs to its last with the scene
+/// blocked.
+inline Prop worked(const std::string& target, int lastFrame) {
+    return Prop{}.target(1, target).on(2, {block()}).run(2, lastFrame).on(lastFrame, {unblock()});
+}
+
 /// Something that stands open on frame 2, with a pick-up object inside, once the condition holds.
 inline Prop compartment(const Condition& opened, const std::string& object) {
     return Prop{}.pickUp(2, object).restore(opened, 2);

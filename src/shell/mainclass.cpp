@@ -27,7 +27,7 @@ Mainclass::Mainclass(Clip& clip, Setup setup, Adverts& adverts)
       lev_(freshChoice) {
     setup_.device.application.keepAwake();
     Clip& preloader = clip_["preloader"];
-    preloader.attach<PreloaderClass>(preloader, [this] { clip_.playFrom(blank); });
+    preloader.attach<PreloaderClass>(preloader, [this] { clip_.play(blank, menu); });
     clip_.onFrame([this] { arrive(); });
 }
 
@@ -71,7 +71,6 @@ void Mainclass::arrive() {
 }
 
 void Mainclass::arriveAtMenu() {
-    clip_.stop();
     clip_["play_btn"].on(Event::press, [this] {
         lev_ = freshChoice;
         clip_.show("levelpage");

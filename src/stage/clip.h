@@ -104,6 +104,8 @@ public:
     void cycle() { show(frame_ % frameCount() + 1); }
     /// Shows a frame and runs on, one frame per display frame and round again, until `stop`.
     void playFrom(int frame);
+    /// The same, but it stops on reaching `last`.
+    void play(int first, int last);
     void stop();
     /// Adds a step that runs on every arrival on a frame, after its new children's first steps.
     void onFrame(Callback step) { frameSteps_.push_back(std::move(step)); }

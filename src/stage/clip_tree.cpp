@@ -92,9 +92,17 @@ void Clip::show(std::string_view label) {
 }
 
 void Clip::playFrom(int frame) {
+    play(frame, 0);
+}
+
+void Clip::play(int first, int last) {
     stop();
-    playing_ = eachFrame([this] { arrive(frame_ % frameCount() + 1); });
-    arrive(std::clamp(frame, 1, frameCount()));
+    playing_ = eachFrame([this, last] {
+        const int next = frame_ % frameCount() + 1;
+        if (next == last) stop();
+        arrive(next);
+    });
+    arrive(std::clamp(first, 1, frameCount()));
 }
 
 void Clip::stop() {

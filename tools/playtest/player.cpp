@@ -25,7 +25,7 @@ Mainclass::Setup setupFor(QuietDevice& device, Downloader& downloader, const Ran
         .settings = options.settings.value_or(Settings{}),
         .library = Library(resourceDirectory() / "art"),
         .levels = options.levels,
-        .random = std::cref(random),
+        .random = [&random] { return random(); },
     };
 }
 

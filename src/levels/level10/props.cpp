@@ -5,19 +5,11 @@
 namespace pelloran::level10 {
 namespace {
 
-// A use target that, once its item is used on it, runs from frame 2 to its last under the blocker.
-Prop worked(std::string target, Flag used, int last) {
-    return Prop{}
-        .target(1, std::move(target))
-        .on(2, {block()})
-        .run(2, last)
-        .on(last, {unblock()})
-        .restore(used, last);
-}
-
 // The battery wakes the weather station, and the camera jumps to it.
 Prop batteryBay() {
-    return worked("hitobj2", use2, 3).on(3, {show("baseImage.blue", 3), forceZoom("hit5", 4)});
+    return worked("hitobj2", 3)
+        .restore(use2, 3)
+        .on(3, {show("baseImage.blue", 3), forceZoom("hit5", 4)});
 }
 
 Prop laptopCase() {
@@ -49,13 +41,13 @@ Bindings props() {
         {"lap", laptopCase()},
         {"laptop", laptopScreen()},
         {"boxx1", compartment(open5, "thing7")},
-        {"nob", worked("hitobj3", use3, 4).pickUp(4, "thing8")},
+        {"nob", worked("hitobj3", 4).restore(use3, 4).pickUp(4, "thing8")},
 
         {"screw", compartment(open2, "thing3")},
-        {"handbar", worked("hitobj1", use1, 5).pickUp(5, "thing4")},
+        {"handbar", worked("hitobj1", 5).restore(use1, 5).pickUp(5, "thing4")},
         {"swappuz", compartment(open3, "thing5")},
         {"receiver", Prop{}.restore(open6, 2)},
-        {"door", worked("hitobj4", use4, 5).on(5, {zoomOut(), complete()})},
+        {"door", worked("hitobj4", 5).restore(use4, 5).on(5, {zoomOut(), complete()})},
 
         {"car6.home", Prop{}.on(4, {block()}).run(4, 7).on(7, {unblock()})},
 

@@ -46,8 +46,8 @@ std::vector<CloseUp> closeUps() {
 
 std::vector<UseRule> uses() {
     return {
-        {oilSpray, 1, {set(use1), block(), show("gearing", 2)}},
-        {penDrive, 2, {set(use2), block(), show("car1.pendrive", 2)}},
+        {oilSpray, 1, {set(use1), show("gearing", 2)}},
+        {penDrive, 2, {set(use2), show("car1.pendrive", 2)}},
         {pryBar, 3, {set(use3), show("clickcup", 2)}},
         {key, 4, {set(use4), block(), show("bluebox.keyhole", 2)}},
         {hammer, 5, {show("escapeglass", 2), hideBack()}},

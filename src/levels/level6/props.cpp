@@ -4,15 +4,6 @@
 namespace pelloran::level6 {
 namespace {
 
-// Something that an item sets running under the blocker, from frame 2 to where it stays.
-Prop machine(std::string target, Flag used, int lastFrame) {
-    return Prop{}
-        .target(1, std::move(target))
-        .run(2, lastFrame)
-        .on(lastFrame, {unblock()})
-        .restore(used, lastFrame);
-}
-
 Prop hatch() {
     return Prop{}
         .on(2, {block()})
@@ -74,9 +65,9 @@ Prop sprayBottle() {
 Bindings props() {
     return {
         {"liquedcup", compartment(opencar, "object2"), {"bg1", "s4"}},
-        {"gearing", machine("hitobj1", use1, 10), {"s6"}},
+        {"gearing", worked("hitobj1", 10).restore(use1, 10), {"s6"}},
         {"hole1", hatch(), {"s43", "s7"}},
-        {"pendrive", machine("hitobj2", use2, 4), {"s8"}},
+        {"pendrive", worked("hitobj2", 4).restore(use2, 4), {"s8"}},
         {"car", Prop{}.restore(openclue, 2)},
         {"clickcup", gloveBox(), {"s14"}},
         {"frames", compartment(opensym, "object9"), {"bg1", "s16", "s20"}},

@@ -35,14 +35,13 @@ Prop button(Condition ready, Flag pressed, int restingFrame = 2) {
 }
 
 Prop lastButton() {
-    const Action runDisplay = [](Scene& scene, Clip&) { scene.clip()["display1"].playFrom(2); };
+    const Action runDisplay = [](Scene& scene, Clip&) { scene.clip()["display1"].play(2, 22); };
     return button(ph6, ph5, 3).on(2, {block(), after(300ms, {runDisplay})});
 }
 
 // Its twins rest on the last frame, and must not lower a blocker that another prop has raised.
 Prop display() {
-    const Action stop = [](Scene&, Clip& self) { self.stop(); };
-    return Prop{}.on(22, {stop, when(inView("s5"), {unblock()})}).restore(ph5, 22);
+    return Prop{}.on(22, {when(inView("s5"), {unblock()})}).restore(ph5, 22);
 }
 
 }  // namespace

@@ -5,11 +5,6 @@
 namespace pelloran::level9 {
 namespace {
 
-/// An item used on its target sets it running to its last frame, with the scene blocked.
-Prop runsWhenUsed(std::string target, int last) {
-    return Prop{}.target(1, std::move(target)).on(2, {block()}).run(2, last).on(last, {unblock()});
-}
-
 Prop climatePanel() {
     return Prop{}
         .target(1, "hitstobj5")
@@ -42,15 +37,15 @@ Prop sideWindow() {
 Bindings props() {
     return {
         {"numbox", compartment(open1, "thing1")},
-        {"glass", runsWhenUsed("hitstobj1", 6).restore(use1, 6)},
+        {"glass", worked("hitstobj1", 6).restore(use1, 6)},
         {"lett", compartment(open3, "thing4")},
-        {"charger", runsWhenUsed("hitstobj3", 5).restore(use3, 5)},
+        {"charger", worked("hitstobj3", 5).restore(use3, 5)},
         {"numbox1", compartment(open5, "thing7")},
         {"ac", climatePanel()},
         {"window1", sideWindow()},
 
         {"keybox", compartment(open2, "thing2")},
-        {"box", runsWhenUsed("hitstobj2", 7).pickUp(7, "thing3").restore(use2, 7)},
+        {"box", worked("hitstobj2", 7).pickUp(7, "thing3").restore(use2, 7)},
         {"blue4", Prop{}.restore(open4, 2)},
         {"g1", seatLocker("thing5")},
         {"g2", seatLocker("thing6")},
@@ -60,7 +55,7 @@ Bindings props() {
         {"panel2.lunchBox", detail("kkp", lunchBox).on(2, {set(gap2)})},
         {"panel3.obj6", Prop{}.target(1, "hitstobj4").pickUp(2, "thing8")},
         {"panel4.pocketGame", detail("kkk", pocketGame).on(2, {set(gap7)})},
-        {"panel5.obj11", runsWhenUsed("hitstobj6", 3).pickUp(3, "thing12")},
+        {"panel5.obj11", worked("hitstobj6", 3).pickUp(3, "thing12")},
     };
 }
 
