@@ -48,6 +48,12 @@ bool CloseUps::open(int item) {
     return true;
 }
 
+void CloseUps::dismiss(int item) {
+    if (openItem() != item) return;
+    closeButtonOf(scene_.clip()[open_->panel]).disarm();
+    close();
+}
+
 void CloseUps::close() {
     cover(false);
     const CloseUp& closeUp = *std::exchange(open_, nullptr);

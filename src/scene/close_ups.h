@@ -44,6 +44,8 @@ public:
     int openItem() const { return open_ ? open_->item : 0; }
     /// False if the item has no panel, or one is open already.
     bool open(int item);
+    /// Closes the item's panel without its button, if that is the one that is open.
+    void dismiss(int item);
 
 private:
     void close();

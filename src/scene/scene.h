@@ -20,6 +20,7 @@ public:
     Mainclass& shell() const { return shell_; }
     Strip& strip() { return strip_; }
     const Strip& strip() const { return strip_; }
+    CloseUps& closeUps() { return closeUps_; }
     const CloseUps& closeUps() const { return closeUps_; }
     SymbolClue& clue() { return clue_; }
     const SymbolClue& clue() const { return clue_; }

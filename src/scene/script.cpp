@@ -1,6 +1,7 @@
 #include "scene/script.h"
 
 #include "scene/scene.h"
+#include "stage/names.h"
 
 namespace pelloran {
 namespace {
@@ -122,6 +123,13 @@ Action reveal(int symbol) {
     return [symbol](Scene& scene, Clip& self) {
         const int rank = scene.clue().record(symbol);
         if (Clip* numeral = self.find("numc")) numeral->show(rank);
+    };
+}
+
+Action showFoundOrder(std::string stem) {
+    return [=](Scene& scene, Clip& self) {
+        for (int rank = 0; const int symbol : scene.clue().pusharr())
+            self[numbered(stem, ++rank)].show(symbol);
     };
 }
 

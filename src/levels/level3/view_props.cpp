@@ -1,18 +1,12 @@
 #include "levels/level3/level3.h"
 #include "scene/prop.h"
 #include "scene/view_scene.h"
-#include "stage/names.h"
 
 namespace pelloran::level3 {
 namespace {
 
 void disarm(Scene&, Clip& self) {
     self.disarm();
-}
-
-void showFoundOrder(Scene& scene, Clip& self) {
-    for (int rank = 0; const int symbol : scene.clue().pusharr())
-        self[numbered("n", ++rank)].show(symbol);
 }
 
 // It can be taken from when it is lit until its code has served.
@@ -55,7 +49,7 @@ Prop secondSeat() {
         .press(1, "compartment", {when(!openb, {show(2)}), when(openb, {show(4)})})
         .press(2, "hita1", {goTo("s15")})
         .pickUp(3, "object13")
-        .on(4, {showFoundOrder})
+        .on(4, {showFoundOrder("n")})
         .press(4, "hita11", {show(5)})
         .pickUp(5, "object13")
         .restore(inView("s15"), 2);

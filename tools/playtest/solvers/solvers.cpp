@@ -3,9 +3,9 @@
 namespace pelloran {
 
 void workPuzzle(Player& player, const Puzzle& puzzle) {
-    for (const auto work :
-         {workButtonMaze, workButtonSequence, workCloth, workDials, workDragMaze, workLightGrid,
-          workNeedleOnMark, workPressCount, workTiles, workTimingGame, workTurnCount}) {
+    for (const auto work : {workButtonMaze, workButtonSequence, workCloth, workDials, workDragMaze,
+                            workLightGrid, workNeedleOnMark, workPressCount, workTiles,
+                            workTimingGame, workTurnCount, workUnlockPattern}) {
         if (work(player, puzzle)) return;
     }
     throw PlayError("the random player does not know the puzzle " + puzzle.clip().path());

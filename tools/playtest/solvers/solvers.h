@@ -25,5 +25,6 @@ bool workPressCount(Player& player, const Puzzle& puzzle);
 bool workTiles(Player& player, const Puzzle& puzzle);
 bool workTimingGame(Player& player, const Puzzle& puzzle);
 bool workTurnCount(Player& player, const Puzzle& puzzle);
+bool workUnlockPattern(Player& player, const Puzzle& puzzle);
 
 }  // namespace pelloran

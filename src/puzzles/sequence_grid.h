@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "puzzles/puzzle.h"
+
+namespace pelloran {
+
+/// A light grid in which a few cells must be pressed in one order. Any other press puts out all.
+struct SequenceGrid {
+    std::vector<int> sequence;
+    /// Must hold at the first press of the sequence.
+    Condition gate;
+    Result result;
+
+    void attach(Scene& scene, Clip& clip) const;
+};
+
+}  // namespace pelloran
