@@ -8,7 +8,7 @@ constexpr Glow accepted{.colour = 0xFCFCFC, .blur = 56};
 }  // namespace
 
 void PressCountLock::attach(Scene& scene, Clip& clip) const {
-    if (!solved.holds(scene)) clip.attach<PressCountPuzzle>(scene, clip, *this);
+    clip.attach<PressCountPuzzle>(scene, clip, *this);
 }
 
 PressCountPuzzle::PressCountPuzzle(Scene& scene, Clip& clip, const PressCountLock& rules)

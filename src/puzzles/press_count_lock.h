@@ -12,8 +12,6 @@ struct PressCountLock {
     std::vector<int> presses;
     /// Without it no press is accepted.
     Condition gate;
-    /// If this holds when the lock is built, its buttons do not answer.
-    Condition solved;
     Result result;
 
     void attach(Scene& scene, Clip& clip) const;

@@ -94,13 +94,15 @@ void CameraScene::offerControls() {
         clip()[button].setVisible(offered);
         clip()[button].on(Event::press, std::move(handler));
     };
+    // A zoom-out that a prop has asked for leaves the button as it is until it ends.
+    const bool zoomsOut = camera_ == Camera::zoomed || (camera_ == Camera::zoomingOutBlocked &&
+                                                        clip()[shown.zoomOutButton].visible());
     const bool ownExitButton = shown.exit.button != shown.zoomOutButton;
     const bool leaves =
         camera_ == Camera::whole || (ownExitButton && camera_ == Camera::zoomingOut);
     offer(shown.exit.button, leaves, 1, [this, &shown] { goTo(shown.exit.view); });
     if (ownExitButton || !leaves) {
-        offer(shown.zoomOutButton, camera_ == Camera::zoomed, 2,
-              [this] { zoomOut(Camera::zoomingOut); });
+        offer(shown.zoomOutButton, zoomsOut, 2, [this] { zoomOut(Camera::zoomingOut); });
     }
 }
 

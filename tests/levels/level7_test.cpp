@@ -17,10 +17,11 @@ TEST_F(Level7, NoDialLockOpensBeforeItsClue) {
         tap z1 3; tap z2; tap z4 2; wait 1000; expect view s13)");
 }
 
-TEST_F(Level7, ALockThatIsLeftAtTheMomentOfSuccessStillOpens) {
+TEST_F(Level7, ALockThatIsLeftAtTheMomentOfSuccessMustBeSolvedAgain) {
     play(player, R"(tap hit2; tap backbtn; tap hit1; tap hitj3; tap hita1; wait 300
         tap z1 5; tap z2 8; tap z3 3; tap z4; tap backbtn; wait 300
-        expect view s43; expect hidden hita1; tap button1)");
+        expect frame buttcups 1; tap hita1; wait 300
+        tap z1 5; tap z2 8; tap z3 3; tap z4; wait 300; expect hidden hita1; tap button1)");
 }
 
 TEST_F(Level7, TheButtonsShareASlotAndFitOnlyOnceBothAreHeld) {

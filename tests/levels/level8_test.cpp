@@ -43,6 +43,12 @@ TEST_F(Level8, ThePressCountNeedsTheScrollAndAnyStrayPressStartsItAgain) {
     play(player, "wait 500; expect frame puzzle5p.s1 1;" + answer +
                      "expect frame buttn 2; expect strip 7; expect frame minibar 1");
     EXPECT_EQ(player.clip("baseImage").scale(), 4);
+
+    // On a later visit the buttons answer again, but the camera stays where it is.
+    play(player,
+         "tap vback_btn; wait 500; tap backbtn1; tap hit19; wait 1000; tap hit7; wait 1000;" +
+             answer + "expect strip 7");
+    EXPECT_GT(player.clip("baseImage").transform()(Point{382, 400}).x, 500);
 }
 
 TEST_F(Level8, TheStrongboxShutsItsLidWithItsPanelAndNeedsTheSnowGlobeSeen) {

@@ -64,7 +64,7 @@ Actions fillMeter() {
 
 Bindings fuelProps() {
     return {
-        {"petroltang", petrolTank(), {"s9"}},
+        {"petroltang", petrolTank(), {"s1", "s9", "s15"}},
         {"meter", fuelMeter(), {"s11"}},
     };
 }

@@ -6,23 +6,13 @@
 namespace pelloran::level7 {
 namespace {
 
-/// The view in which a box is seen whole, and the hotspot there that leads to its dials.
-struct Box {
-    std::string view;
-    std::string prop;
-    std::string hotspot;
-};
-
-// The player may have stepped back to the box during the delay, so it is also opened in place.
-DialLock dialLock(Combination target, Flag gate, Flag opened, const Box& box) {
+DialLock dialLock(Combination target, Flag gate, Flag opened, const char* view) {
     return {
         .dials = "z",
         .target = std::move(target),
         .gate = gate,
         .wiring = 300ms,
-        .result = {.delay = 300ms,
-                   .actions = {set(opened), goTo(box.view), show(box.prop, 2), hide(box.hotspot)},
-                   .outlivesView = true},
+        .result = {300ms, {set(opened), goTo(view)}},
     };
 }
 
@@ -30,11 +20,11 @@ DialLock dialLock(Combination target, Flag gate, Flag opened, const Box& box) {
 
 Bindings locks() {
     // The spares tin: the rally plate that is seen, reversed, in the mirror.
-    const DialLock puzzleg1 = dialLock({6, 9, 4, 2}, ph1, openmirror, {"s43", "buttcups", "hita1"});
+    const DialLock puzzleg1 = dialLock({6, 9, 4, 2}, ph1, openmirror, "s43");
     // The radio box: the heights of the signal bars on the display.
-    const DialLock puzzleg2 = dialLock({7, 4, 9, 8}, ph5, opensignal, {"s4", "keybox", "hita4"});
+    const DialLock puzzleg2 = dialLock({7, 4, 9, 8}, ph5, opensignal, "s4");
     // The toolbox: the signs that light up under the marks of the full meter.
-    const DialLock puzzleg3 = dialLock({4, 2, 1, 3}, ph21, openbox, {"s14", "fullbox", "hita7"});
+    const DialLock puzzleg3 = dialLock({4, 2, 1, 3}, ph21, openbox, "s14");
 
     const TimingGame carpuzzle{
         .windows = {{44, 52}, {69, 74}, {101, 108}, {173, 176}},

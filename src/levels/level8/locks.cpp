@@ -86,7 +86,6 @@ Bindings locks() {
     const PressCountLock puzzle5p{
         .presses = {3, 5, 7},
         .gate = gap11,
-        .solved = open5,
         .result =
             atOnce({set(open5), forceZoom("hit4", 4), release(scroll), show("baseImage.buttn", 2)}),
     };

@@ -42,7 +42,7 @@ Bindings roomProps() {
         {"thing12", looseItem()},
         {"thing14", looseItem()},
         {"pouch", zipPouch()},
-        {"puz1", compartment(open2, "thing2")},
+        {"puz1", compartment(open2, "thing2").restore(taken(brassKey), 3)},
         {"puz2", gemLocker()},
         {"puz4", compartment(open78, "thing6").pickUp(2, "thing7")},
         {"puz8", compartment(open9, "thing13")},
@@ -50,7 +50,7 @@ Bindings roomProps() {
 
         {"lock1", jewelCabinet()},
         {"puz3", compartment(open3, "thing5")},
-        {"puz6", compartment(open6, "thing9")},
+        {"puz6", compartment(open6, "thing9").restore(taken(wallet), 3)},
         {"puz9", compartment(gap71 && gap8, "thing16")},
         {"buttn", Prop{}.restore(open5, 2)},
         {"minibar", compartment(open5, "thing8")},
