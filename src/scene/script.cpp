@@ -126,7 +126,7 @@ Action reveal(int symbol) {
     };
 }
 
-Action showFoundOrder(std::string stem) {
+Action showFoundOrder(const std::string& stem) {
     return [=](Scene& scene, Clip& self) {
         for (int rank = 0; const int symbol : scene.clue().pusharr())
             self[numbered(stem, ++rank)].show(symbol);

@@ -111,7 +111,7 @@ Action unblock();
 /// Records a symbol of the order clue, and shows its rank on `self`'s `numc` if it has one.
 Action reveal(int symbol);
 /// Shows the symbols found so far, in their order, on `self`'s clips `stem`1, `stem`2, ...
-Action showFoundOrder(std::string stem);
+Action showFoundOrder(const std::string& stem);
 
 /// Scores and saves the level, and shows the level-complete screen after the delay.
 Action complete(Duration delay = 2s);
