@@ -9,6 +9,8 @@ namespace pelloran {
 namespace {
 
 constexpr double dimmed = 0.5;
+/// The next arrow, when it has itself led to a last page that is the third or a later one.
+constexpr double dimmedAtFarEnd = 0.58;
 
 }  // namespace
 
@@ -101,12 +103,16 @@ void Strip::layOut() {
 
 void Strip::setArrow(const char* name, bool on, int pages) {
     Clip& arrow = scene_[name];
-    arrow.setAlpha(on ? 1 : dimmed);
+    if (on || arrow.alpha() == 1) arrow.setAlpha(on ? 1 : dimmed);
     if (!on) return arrow.disarm();
-    arrow.on(Event::press, [this, pages] {
-        page_ += pages;
-        layOut();
-    });
+    arrow.on(Event::press, [this, pages] { turn(pages); });
+}
+
+void Strip::turn(int pages) {
+    page_ += pages;
+    layOut();
+    Clip& next = scene_["next_inv"];
+    if (!next.armed()) next.setAlpha(pages > 0 && page_ >= 2 ? dimmedAtFarEnd : dimmed);
 }
 
 }  // namespace pelloran

@@ -54,6 +54,7 @@ private:
     Entry& entry(int item);
     void layOut();
     void setArrow(const char* name, bool on, int pages);
+    void turn(int pages);
 
     Clip& scene_;
     StripStyle style_;

@@ -25,6 +25,16 @@ TEST_F(Items, TheStripPagesByFiveAndAnArrowIsOnOnlyWhereItLeads) {
     EXPECT_EQ(player.clip("obj4").position(), player.clip("pos1").position());
 }
 
+TEST_F(Items, OnTheThirdPageTheNextArrowStaysALittleBrighterUntilThePageIsLeft) {
+    Scene& scene = *player.shell().bgClip()->attached<Scene>();
+    for (const int item : {9, 10, 15}) scene.pickUp(item);
+    play(player, "select 15");
+    scene.release(15);
+    EXPECT_EQ(player.clip("next_inv").alpha(), 0.58);
+    play(player, "tap prev_inv");
+    EXPECT_EQ(player.clip("next_inv").alpha(), 0.5);
+}
+
 TEST_F(Items, AnIconIsTouchedOnItsSlotAndNowhereElseHoweverItIsTurned) {
     walkOn(player, "level2", "The dice", "The stamp");
     play(player, "select 22; touch 1166 198");  // the corner of the slanting knife's slot

@@ -76,7 +76,7 @@ Bindings viewProps() {
         {"object19", looseItem(), {"s17"}},
         {"object8", tabletProp(), {"s6", "s14"}},
         {"aidbox", compartment(openp, "object6"), {"s3"}},
-        {"officebag", Prop{}.pickUp(3, "object9").restore(openz, 3), {"s8"}},
+        {"officebag", Prop{}.pickUp(3, "object9").restore(openz, 3), {"s8", "bg1"}},
         {"seat", seat(), {"s10"}},
         {"head", headrest(), {"s11"}},
         {"ball", ball(), {"s12"}},
