@@ -4,6 +4,7 @@
 #include "levels/level10/level10.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
+#include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
@@ -18,6 +19,7 @@ LevelClasses builtInLevels() {
     add("level1", level1::setUp);
     add("level2", level2::setUp);
     add("level3", level3::setUp);
+    add("level4", level4::setUp);
     add("level5", level5::setUp);
     add("level6", level6::setUp);
     add("level7", level7::setUp);

@@ -5,7 +5,7 @@ namespace pelloran {
 void workPuzzle(Player& player, const Puzzle& puzzle) {
     for (const auto work : {workButtonMaze, workButtonSequence, workCloth, workDials, workDragMaze,
                             workLightGrid, workNeedleOnMark, workPressCount, workTiles,
-                            workTimingGame, workTurnCount, workUnlockPattern}) {
+                            workTimingGame, workTurnCount, workUnlockPattern, workWiping}) {
         if (work(player, puzzle)) return;
     }
     throw PlayError("the random player does not know the puzzle " + puzzle.clip().path());

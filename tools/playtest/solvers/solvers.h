@@ -26,5 +26,6 @@ bool workTiles(Player& player, const Puzzle& puzzle);
 bool workTimingGame(Player& player, const Puzzle& puzzle);
 bool workTurnCount(Player& player, const Puzzle& puzzle);
 bool workUnlockPattern(Player& player, const Puzzle& puzzle);
+bool workWiping(Player& player, const Puzzle& puzzle);
 
 }  // namespace pelloran

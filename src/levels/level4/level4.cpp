@@ -1,0 +1,105 @@
+#include "levels/level4/level4.h"
+
+#include "scene/view_scene.h"
+
+namespace pelloran::level4 {
+namespace {
+
+SceneStyle style() {
+    SceneStyle rising = ViewScene::style();
+    rising.closeUps.shown = {593.8, 324.85};
+    rising.closeUps.hidden = {633, 1265};
+    return rising;
+}
+
+std::vector<View> views() {
+    const std::vector<std::string> zoomarrg{"s9", "s15", "s3", "s13", "s7", "s10"};
+    std::vector<View> all{
+        {.label = "bg1",
+         .routes = zoomarr(
+             "hit", {"s2", "s6", "s6", "s16", "s12", "s11", "s21", "s22", "s19", "s17", "s1"})},
+        {.label = "s1", .routes = zoomarr("hitg", zoomarrg)},
+    };
+    for (const std::string& label : zoomarrg) all.push_back({.label = label, .parent = "s1"});
+    return all;
+}
+
+/// A carton's icon shows it as far eaten as it is in its panel.
+CloseUp carton(Item item, std::string panel, Item prize) {
+    const Action matchIcon = [item](Scene& scene, Clip& self) {
+        scene.strip().icon(item).show(self["carton"].frame());
+    };
+    return {.item = item, .panel = std::move(panel), .spent = taken(prize), .onClose = {matchIcon}};
+}
+
+/// Closing the panel sends its content to the icon's frame too.
+CloseUp resetting(Item item, std::string panel, std::string content, std::vector<FrameRule> frames,
+                  Condition spent = never()) {
+    return {.item = item,
+            .panel = std::move(panel),
+            .icon = frames,
+            .spent = std::move(spent),
+            .onClose = {show(std::move(content), frames)}};
+}
+
+std::vector<CloseUp> closeUps() {
+    return {
+        carton(fries, "panel1_mc", key),
+        {bag, "panel2_mc", {{ph2, 2}, {shake, 7}}, taken(pizzaBox)},
+        {pizzaBox, "panel4_mc", {{ph4, 2}}, taken(socks)},
+        {socks, "panel3_mc", {{ph3, 2}, {shake1, 6}}, taken(raceFlyer)},
+        resetting(raceFlyer, "panel5_mc", "crush", {{opennum, 2}}),
+        resetting(icebox, "panel7_mc", "icebox", {{!openpuz, 1}, {openpuz, 3}}, taken(tin)),
+        {tin, "panel8_mc", {{ph6, 2}, {ph7, 3}}},
+        {menu, "panel9_mc", {{openclue, 2}}},
+        {wallet, "panel10_mc", {{ph9, 2}, {ph10, 3}}, taken(sewingKit)},
+        {sewingKit, "panel11_mc", {}, taken(scissors)},
+        {parcel, "panel12_mc", {{use2, 5}}, taken(cloth)},
+        resetting(tray, "panel13_mc", "hash", {{use3, 2}, {symopen, 7}}),
+        carton(popcorn, "panel14_mc", coin),
+        resetting(ticket, "panel15_mc", "ticket", {{use4, 2}, {openticket, 3}}),
+        resetting(handbag, "panel16_mc", "hand", {{!openlip, 1}, {openlip, 3}}, taken(lipstick)),
+        {mirror, "panel17_mc", {{use6, 8}}, taken(brush)},
+        {cookie, "panel19_mc", {{openpuzclue, 2}}},
+        {hammerBox, "panel18_mc", {{openhammer, 2}}, taken(hammer)},
+        {noodleBox, "panel20_mc", {}, taken(cookie)},
+    };
+}
+
+std::vector<UseRule> uses() {
+    return {
+        {screwdriver, 1, {set(use1), show("airrent", 2)}},
+        {scissors, 2, {set(use2), show("panel12_mc.box", 2)}},
+        {cloth, 3, {set(use3), show("panel13_mc.hash", 2)}},
+        {coin, 4, {set(use4), show("panel15_mc.ticket", 2)}},
+        {lipstick, 5, {set(use5), show("glass", 2)}},
+        {spanner, 6, {set(use6), show("panel17_mc.miror", 2)}},
+        {brush, 7, {set(use7), show("seat", 2)}},
+        {key, 8, {set(use8), show("gear", 2)}},
+        // Here and not on the glass's frame, so that every view entered later has its way back.
+        {hammer, 9, {set(use9), hideBack(), show("glass", 11)}},
+    };
+}
+
+std::vector<Shake> shakes() {
+    constexpr double threshold = 0.3;
+    return {
+        {bag, "panel2_mc.bag", 2, 7, threshold},
+        {socks, "panel3_mc.socks", 2, 6, threshold},
+    };
+}
+
+}  // namespace
+
+void setUp(Clip& clip, Mainclass& shell) {
+    const Content content{
+        .style = style(),
+        .closeUps = closeUps(),
+        .uses = uses(),
+        .shakes = shakes(),
+        .bindings = joined({viewProps(), itemProps(), locks()}),
+    };
+    clip.attach<ViewScene>(clip, shell, content, views());
+}
+
+}  // namespace pelloran::level4

@@ -1,0 +1,54 @@
+#include "support/play.h"
+
+namespace pelloran {
+namespace {
+
+class WipingTheTray : public testing::Test {
+protected:
+    WipingTheTray() {
+        walk(player, "level4", "The tray");
+        play(player, "select 16; wait 500; select 15; tap hitobj3; press item1");
+    }
+
+    /// The tray's frame after that many more moves over the dirt.
+    int frameAfter(int moves) {
+        player.move({600, 320}, moves);
+        return player.clip("hash").frame();
+    }
+
+    Player player{{.level = 4}};
+};
+
+TEST_F(WipingTheTray, GetsCleanerInFourStagesAndFinishesOnce) {
+    for (int frame = 2; const int moves : {149, 100, 100, 100}) {
+        EXPECT_EQ(frameAfter(moves - 1), frame);
+        EXPECT_EQ(frameAfter(1), ++frame);
+    }
+    play(player, R"(move 600 320 15; wait 100; expect frame hash 6
+        move 600 320; move 0 0; wait 9; expect frame hash 6; wait 1; expect frame hash 7
+        move 600 320 9; release; tap sym; expect frame hash 8
+        tap close13; expect frame hash 7; expect frame obj16.numc 3)");
+}
+
+TEST_F(WipingTheTray, EachEdgeTakesTheClothAwayAndStartsOverEvenAtTheVeryEnd) {
+    for (const Point beyond : {Point{5, 320}, Point{1270, 320}, Point{600, 5}, Point{600, 715}}) {
+        EXPECT_EQ(frameAfter(462), 6);
+        player.move(beyond);
+        EXPECT_EQ(frameAfter(200), 2);
+        EXPECT_EQ(player.clip("item1").position(), (Point{-20, -6}));
+        play(player, "release; press item1");
+    }
+    EXPECT_EQ(frameAfter(148), 2);
+    EXPECT_EQ(frameAfter(1), 3);
+}
+
+TEST_F(WipingTheTray, KeepsItsCountAndItsClothWhileThePanelIsClosed) {
+    EXPECT_EQ(frameAfter(299), 4);
+    play(player, R"(release; tap close13; wait 500; press 600 680; move 20 680 60; release
+        select 16; wait 500; press 500 300)");
+    EXPECT_EQ(frameAfter(49), 2);
+    EXPECT_EQ(frameAfter(1), 5);
+}
+
+}  // namespace
+}  // namespace pelloran
