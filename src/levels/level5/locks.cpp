@@ -23,7 +23,7 @@ Bindings locks() {
                    .actions = {set(opensuit), show("panel14_mc.suitcase", 3)},
                    .outlivesView = true},
     };
-    // The phone's grid: the cakes in the card, by their number of candles.
+    // The phone's grid: the cakes in the card, by their prizes.
     const SequenceGrid puzzled3{
         .sequence = {4, 2, 8},
         .gate = openclue,

@@ -56,7 +56,7 @@ Bindings locks() {
         {"blue4",
          dialLock({3, 1, 4, 2}, gap2, afterActions,
                   {set(open4), release(lunchBox), opens("bg2", "g1"), opens("bg2", "g2")})},
-        // The keys that the trace on the phone passes.
+        // The keys that the shapes on the phone mark.
         {"blue5", dialLock({6, 9, 8, 7}, use3, atSuccess, {set(open5), opens("bg1", "numbox1")})},
         // The blades of each fan on the climate panel.
         {"blue6", dialLock({6, 8, 3, 9}, gap5, atSuccess, {set(open6), opens("bg2", "toy")})},
