@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/mainclass.h"
 #include "stage/names.h"
 
 namespace pelloran {
@@ -74,6 +75,18 @@ Action hideBack() {
 
 Action unhideBack() {
     return [](Scene& scene, Clip&) { dynamic_cast<ViewScene&>(scene).offerBack(true); };
+}
+
+Action uncoverOptions() {
+    return [](Scene& scene, Clip&) { scene.shell().ophide().setVisible(false); };
+}
+
+Action revealIn(const std::string& view, int symbol) {
+    return [=](Scene& scene, Clip& self) {
+        const bool found = std::ranges::count(scene.clue().pusharr(), symbol) != 0;
+        if (found || scene.view() == view) return reveal(symbol)(scene, self);
+        self["numc"].setVisible(false);
+    };
 }
 
 }  // namespace pelloran

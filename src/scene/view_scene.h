@@ -54,5 +54,10 @@ private:
 
 Action hideBack();
 Action unhideBack();
+/// Lets the options button answer again, even if a panel is open.
+Action uncoverOptions();
+/// For a prop with display twins: the symbol is found in that view only, and the twins show its
+/// rank from then on.
+Action revealIn(const std::string& view, int symbol);
 
 }  // namespace pelloran

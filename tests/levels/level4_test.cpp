@@ -33,6 +33,15 @@ TEST_F(Level4, TheLocksStayShutUntilTheirCluesAreFound) {
         expect frame hand 2; tap close16; expect frame hand 1)");
 }
 
+TEST_F(Level4, TheBoltIsOnlyFoundFromNear) {
+    walk(player, "level4", "The brush");
+    play(player, R"(select 23; wait 500; select 25; tap hitobj6; wait 1800; tap object24
+        tap close17; wait 500; tap hit9; select 24; tap hitobj7; tap backbtn
+        expect frame seat 4; expect hidden seat.numc)");
+    EXPECT_THAT(player.scene()->clue().pusharr(), testing::SizeIs(3));
+    play(player, "tap hit9; tap backbtn; expect shown seat.numc; expect frame seat.numc 4");
+}
+
 TEST_F(Level4, TheZipStartsOverWhenItsViewIsLeft) {
     walk(player, "level4", "The gaiter");
     play(player, R"(tap hit11; select 3; tap hitobj8; wait 1800; tap gearzoom1; tap zoomhit 8

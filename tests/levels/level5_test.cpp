@@ -68,6 +68,12 @@ TEST_F(Level5, TheSuitcaseStaysShutUntilTheTicketIsReadAndForgetsItsDials) {
         tap close14; wait 500; select 23; wait 500; tap suitcase1; expect frame z1 1)");
 }
 
+TEST_F(Level5, TheSuitcaseStaysShutIfItIsPutAwayBeforeItSpringsOpen) {
+    walk(player, "level5", "The suitcase");
+    play(player, R"(select 23; wait 500; tap suitcase1; wait 300; tap z1 8; tap z3; tap z4 2
+        tap close14; wait 500; select 23; wait 500; expect frame suitcase 1)");
+}
+
 TEST_F(Level5, TheKeyStaysInTheDoorWhenTheViewIsLeft) {
     walk(player, "level5", "Out through");
     play(player, R"(select 26; tap hitobj10; tap hit1; tap backbtn; tap handle2

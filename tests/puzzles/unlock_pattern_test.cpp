@@ -45,6 +45,7 @@ TEST_F(UnlockPatternOnThePhone, WrongStrokesFailAndTheRightOneMayBeDrawnBackward
     EXPECT_TRUE(unlocked());
     EXPECT_FALSE(player.scene()->strip().holds(8));
     EXPECT_TRUE(answers(player, "phhit")) << "no advert covers it";
+    play(player, "tap close15; tap options; expect shown interstitial");  // though one was loaded
 }
 
 TEST_F(UnlockPatternOnThePhone, DotsCountFromOneStrokeToTheNext) {

@@ -50,5 +50,15 @@ TEST_F(WipingTheTray, KeepsItsCountAndItsClothWhileThePanelIsClosed) {
     EXPECT_EQ(frameAfter(1), 5);
 }
 
+TEST(Wiping, AsksForNoAdvert) {
+    Player player({.level = 4, .settings = Settings{}});
+    walk(player, "level4", "The key");
+    walkOn(player, "level4", "The menu", "The tray");  // the front locker has had an advert loaded
+    play(player, R"(select 16; wait 500; select 15; tap hitobj3; press item1; move 600 320 465
+        release; wait 10; expect frame hash 7)");
+    EXPECT_TRUE(answers(player, "sym")) << "no advert covers it";
+    play(player, "tap close13; tap options; expect shown interstitial");
+}
+
 }  // namespace
 }  // namespace pelloran

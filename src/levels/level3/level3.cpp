@@ -1,21 +1,16 @@
 #include "levels/level3/level3.h"
 
 #include "scene/view_scene.h"
-#include "shell/mainclass.h"
 
 namespace pelloran::level3 {
 namespace {
-
-void uncoverOptions(Scene& scene, Clip&) {
-    scene.shell().ophide().setVisible(false);
-}
 
 std::vector<View> views() {
     return {
         {.label = "bg1",
          .routes = zoomarr(
              "hit", {"s1", "s2", "s3", "s5", "s6", "s8", "s10", "s12", "s14", "s17", "s11", "s18"}),
-         .onEnter = {after(100ms, {uncoverOptions})}},
+         .onEnter = {after(100ms, {uncoverOptions()})}},
         {.label = "s3", .routes = {{"hita1", "s4", openp}}},
         {.label = "s6", .routes = {{"hita2", "s7", openpuz}}},
         {.label = "s7", .parent = "s6"},

@@ -44,7 +44,7 @@ Prop seat() {
     return Prop{}
         .target(1, "hitobj7")
         .run(2, 4)
-        .on(4, {reveal(bolt)})
+        .on(4, {revealIn("s19", bolt)})
         .press(4, "seatzoom1", {goTo("s20")})
         .restore(use7, 4);
 }
@@ -56,8 +56,8 @@ Prop drawnOnGlass() {
         .click(1, "hitobj5", {goTo("s17")})
         .on(2, {hideBack()})
         .run(2, 10)
-        .on(10,
-            {set(glasszoom), unhideBack(), when(openlock, {hide("lipzoom"), unhide("hitobj9")})})
+        .on(10, {when(inView("bg1") || inView("s17"), {set(glasszoom)})})
+        .on(10, {unhideBack(), when(openlock, {hide("lipzoom"), unhide("hitobj9")})})
         .press(10, "lipzoom", {goTo("s18")})
         .target(10, "hitobj9")
         .click(10, "hitobj9", {goTo("s17")})

@@ -15,7 +15,7 @@ std::vector<View> views() {
         {.label = "bg1",
          .routes = zoomarr("hit", {"s1", "s2", "s3", "s4", "s5", "s6", "s12", "s7", "s5", "s9",
                                    "s8", "s16", "s15", "s13"}),
-         .onEnter = {fadePhoneIcon(1), after(100ms, {awaitTilt})}},
+         .onEnter = {fadePhoneIcon(1), after(100ms, {awaitTilt, uncoverOptions()})}},
         {.label = "s10", .onEnter = {fadePhoneIcon(0.5)}},
     };
 }

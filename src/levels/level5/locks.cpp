@@ -19,9 +19,7 @@ Bindings locks() {
         .target = {9, 1, 2, 3},
         .gate = openticket,
         .wiring = 300ms,
-        .result = {.delay = 500ms,
-                   .actions = {set(opensuit), show("panel14_mc.suitcase", 3)},
-                   .outlivesView = true},
+        .result = {500ms, {set(opensuit), show("panel14_mc.suitcase", 3)}},
     };
     // The phone's grid: the cakes in the card, by their prizes.
     const SequenceGrid puzzled3{

@@ -20,7 +20,7 @@ Prop belt() {
         .target(6, "hitobj5")
         .on(8, {hideBack()})
         .run(8, 12)
-        .on(12, {reveal(sun), unhideBack()})
+        .on(12, {revealIn("s12", sun), unhideBack()})
         .restore(use4, 3)
         .restore(use11, 5)
         .restore(opentoy, 6)
