@@ -18,6 +18,14 @@ Clip& closeButtonOf(const Clip& panel) {
 
 }  // namespace
 
+CloseUp stepwise(int item, std::string panel, const std::string& prop, Condition spent) {
+    const Action follow = [=](Scene& scene, Clip& self) {
+        scene.strip().icon(item).show(self[prop].frame());
+    };
+    return {
+        .item = item, .panel = std::move(panel), .spent = std::move(spent), .onClose = {follow}};
+}
+
 CloseUps::CloseUps(Scene& scene, CloseUpStyle style, std::vector<CloseUp> table)
     : scene_(scene), style_(std::move(style)), table_(std::move(table)) {
     for (const CloseUp& closeUp : table_) {

@@ -24,6 +24,10 @@ struct CloseUp {
     Condition offered{};
 };
 
+/// For something that is opened or emptied by taps: its icon shows the frame at which `prop`, in
+/// its panel, was left.
+CloseUp stepwise(int item, std::string panel, const std::string& prop, Condition spent = never());
+
 /// How a level's panels come and go.
 struct CloseUpStyle {
     std::string blocker;

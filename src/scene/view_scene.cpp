@@ -35,6 +35,13 @@ SceneStyle ViewScene::sweepingStyle() {
     return sweeping;
 }
 
+SceneStyle ViewScene::risingStyle() {
+    SceneStyle rising = style();
+    rising.closeUps.shown = {593.8, 324.85};
+    rising.closeUps.hidden = {633, 1265};
+    return rising;
+}
+
 ViewScene::ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views,
                      const std::string& backButton)
     : Scene(clip, shell, std::move(content)), views_(std::move(views)), back_(clip[backButton]) {

@@ -33,6 +33,8 @@ public:
     static SceneStyle style();
     /// The same, but panels sweep in from the right every time, and the clock starts at once.
     static SceneStyle sweepingStyle();
+    /// The first again, but panels rise from below.
+    static SceneStyle risingStyle();
 
     ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views,
               const std::string& backButton = "backbtn");

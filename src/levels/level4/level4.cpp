@@ -5,13 +5,6 @@
 namespace pelloran::level4 {
 namespace {
 
-SceneStyle style() {
-    SceneStyle rising = ViewScene::style();
-    rising.closeUps.shown = {593.8, 324.85};
-    rising.closeUps.hidden = {633, 1265};
-    return rising;
-}
-
 std::vector<View> views() {
     const std::vector<std::string> zoomarrg{"s9", "s15", "s3", "s13", "s7", "s10"};
     std::vector<View> all{
@@ -22,14 +15,6 @@ std::vector<View> views() {
     };
     for (const std::string& label : zoomarrg) all.push_back({.label = label, .parent = "s1"});
     return all;
-}
-
-/// A carton's icon shows it as far eaten as it is in its panel.
-CloseUp carton(Item item, std::string panel, Item prize) {
-    const Action matchIcon = [item](Scene& scene, Clip& self) {
-        scene.strip().icon(item).show(self["carton"].frame());
-    };
-    return {.item = item, .panel = std::move(panel), .spent = taken(prize), .onClose = {matchIcon}};
 }
 
 /// Closing the panel sends its content to the icon's frame too.
@@ -44,7 +29,7 @@ CloseUp resetting(Item item, std::string panel, std::string content, std::vector
 
 std::vector<CloseUp> closeUps() {
     return {
-        carton(fries, "panel1_mc", key),
+        stepwise(fries, "panel1_mc", "carton", taken(key)),
         {bag, "panel2_mc", {{ph2, 2}, {shake, 7}}, taken(pizzaBox)},
         {pizzaBox, "panel4_mc", {{ph4, 2}}, taken(socks)},
         {socks, "panel3_mc", {{ph3, 2}, {shake1, 6}}, taken(raceFlyer)},
@@ -56,7 +41,7 @@ std::vector<CloseUp> closeUps() {
         {sewingKit, "panel11_mc", {}, taken(scissors)},
         {parcel, "panel12_mc", {{use2, 5}}, taken(cloth)},
         resetting(tray, "panel13_mc", "hash", {{use3, 2}, {symopen, 7}}),
-        carton(popcorn, "panel14_mc", coin),
+        stepwise(popcorn, "panel14_mc", "carton", taken(coin)),
         resetting(ticket, "panel15_mc", "ticket", {{use4, 2}, {openticket, 3}}),
         resetting(handbag, "panel16_mc", "hand", {{!openlip, 1}, {openlip, 3}}, taken(lipstick)),
         {mirror, "panel17_mc", {{use6, 8}}, taken(brush)},
@@ -93,7 +78,7 @@ std::vector<Shake> shakes() {
 
 void setUp(Clip& clip, Mainclass& shell) {
     const Content content{
-        .style = style(),
+        .style = ViewScene::risingStyle(),
         .closeUps = closeUps(),
         .uses = uses(),
         .shakes = shakes(),

@@ -20,32 +20,21 @@ std::vector<View> views() {
     };
 }
 
-// The panel of something that is opened by taps: its icon shows the step at which it was left.
-CloseUp stepwise(int item, int panel, const std::string& prop, Condition spent = never()) {
-    const Action follow = [=](Scene& scene, Clip& self) {
-        scene.strip().icon(item).show(self[prop].frame());
-    };
-    return {.item = item,
-            .panel = numbered("panel", panel) + "_mc",
-            .spent = std::move(spent),
-            .onClose = {follow}};
-}
-
 std::vector<CloseUp> closeUps() {
     return {
         {officeBag, "panel1_mc", {{use1, 4}}},
         {giftBox, "panel2_mc", {{use2, 10}}, taken(purse)},
-        stepwise(purse, 3, "purse"),
+        stepwise(purse, "panel3_mc", "purse"),
         {greenBalloon, "panel4_mc", {{m3, 6}}, ph3 && !m3},
         {redBalloon, "panel5_mc", {{m1, 6}}, ph4 && !m1},
         {yellowBalloon, "panel6_mc", {{m2, 6}}, ph5 && !m2},
         {medal, "panel7_mc"},
         {shoe, "panel8_mc", {{ph6, 2}, {shake, 6}}, taken(lighter)},
-        stepwise(lighter, 9, "lighter", taken(flame)),
+        stepwise(lighter, "panel9_mc", "lighter", taken(flame)),
         {sheet, "panel10_mc", {{use3, 7}}},
-        stepwise(guitar, 11, "guitar", taken(note)),
-        stepwise(note, 12, "note"),
-        stepwise(fries, 13, "fries", taken(kerchief)),
+        stepwise(guitar, "panel11_mc", "guitar", taken(note)),
+        stepwise(note, "panel12_mc", "note"),
+        stepwise(fries, "panel13_mc", "fries", taken(kerchief)),
         {.item = suitcase,
          .panel = "panel14_mc",
          .icon = {{opensuit, 2}},
@@ -57,7 +46,7 @@ std::vector<CloseUp> closeUps() {
          .onClose = {when(ph20 && !opendraw, {show("phone", 2)})},
          .offered = !inView("s10")},
         {card, "panel16_mc", {{openclue, 3}}},
-        stepwise(cloth, 17, "cloth", taken(squeegee)),
+        stepwise(cloth, "panel17_mc", "cloth", taken(squeegee)),
     };
 }
 
@@ -108,15 +97,13 @@ std::vector<PickUpRule> pickUps() {
 }  // namespace
 
 void setUp(Clip& clip, Mainclass& shell) {
-    Content content{
-        .style = ViewScene::style(),
+    const Content content{
+        .style = ViewScene::risingStyle(),
         .closeUps = closeUps(),
         .uses = uses(),
         .pickUps = pickUps(),
         .bindings = joined({viewProps(), itemProps(), locks()}),
     };
-    content.style.closeUps.shown = {593.8, 324.85};
-    content.style.closeUps.hidden = {633, 1265};
     clip.attach<ViewScene>(clip, shell, content, views());
 }
 
