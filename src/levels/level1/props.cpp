@@ -7,8 +7,8 @@ namespace pelloran::level1 {
 namespace {
 
 /// A panel's content, which a press opens on a pick-up object.
-Prop holder(Flag opened, std::string object) {
-    return flap("", opened).pickUp(2, std::move(object));
+Prop holder(Flag opened, const std::string& object) {
+    return flap("", opened).pickUp(2, object);
 }
 
 Prop toolbox() {

@@ -8,11 +8,11 @@ namespace pelloran::level4 {
 namespace {
 
 // Each press eats a helping, and the prize is at the bottom.
-Prop carton(std::string_view stem, int helpings, std::string prize) {
+Prop carton(std::string_view stem, int helpings, const std::string& prize) {
     Prop prop;
     for (int frame = 1; frame <= helpings; ++frame)
         prop.press(frame, numbered(stem, frame), {showNext()});
-    return prop.pickUp(helpings + 1, std::move(prize));
+    return prop.pickUp(helpings + 1, prize);
 }
 
 // Once open, it is emptied by shaking the device or by another touch.

@@ -18,13 +18,13 @@ std::vector<View> views() {
 }
 
 /// Closing the panel sends its content to the icon's frame too.
-CloseUp resetting(Item item, std::string panel, std::string content, std::vector<FrameRule> frames,
-                  Condition spent = never()) {
+CloseUp resetting(Item item, std::string panel, const std::string& content,
+                  const std::vector<FrameRule>& frames, Condition spent = never()) {
     return {.item = item,
             .panel = std::move(panel),
             .icon = frames,
             .spent = std::move(spent),
-            .onClose = {show(std::move(content), frames)}};
+            .onClose = {show(content, frames)}};
 }
 
 std::vector<CloseUp> closeUps() {

@@ -14,11 +14,11 @@ namespace {
 constexpr double firmTilt = 0.3;
 
 // Each of `stem`1, `stem`2, ... leads on by a frame, and the last frame holds the object.
-Prop tapOpen(std::string_view stem, int taps, std::string object) {
+Prop tapOpen(std::string_view stem, int taps, const std::string& object) {
     Prop prop;
     for (int frame = 1; frame <= taps; ++frame)
         prop.press(frame, numbered(stem, frame), {showNext()});
-    return prop.pickUp(taps + 1, std::move(object));
+    return prop.pickUp(taps + 1, object);
 }
 
 Prop officeBagProp() {

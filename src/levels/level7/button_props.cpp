@@ -28,9 +28,9 @@ Prop buttonPanel() {
 }
 
 // It only goes down in its turn, and stays down.
-Prop button(Condition ready, Flag pressed, int restingFrame = 2) {
+Prop button(const Condition& ready, Flag pressed, int restingFrame = 2) {
     return Prop{}
-        .press(1, "", {when(std::move(ready), {set(pressed), show(2)})})
+        .press(1, "", {when(ready, {set(pressed), show(2)})})
         .restore(pressed, restingFrame);
 }
 

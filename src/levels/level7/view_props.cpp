@@ -6,11 +6,11 @@ namespace pelloran::level7 {
 namespace {
 
 // The key turns under the blocker, and the view then draws back to show what it has opened.
-Prop keyTurn(std::string target, int lastFrame, std::string view) {
+Prop keyTurn(const std::string& target, int lastFrame, const std::string& view) {
     return Prop{}
-        .target(1, std::move(target))
+        .target(1, target)
         .run(2, lastFrame)
-        .on(lastFrame, {after(300ms, {unblock(), goTo(std::move(view))})});
+        .on(lastFrame, {after(300ms, {unblock(), goTo(view)})});
 }
 
 // With the lever in, two changes of gear open the hatch.

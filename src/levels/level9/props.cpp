@@ -14,13 +14,13 @@ Prop climatePanel() {
 }
 
 // The camera draws back as it opens, since it lies outside the view of its lock.
-Prop seatLocker(std::string object) {
+Prop seatLocker(const std::string& object) {
     return Prop{}
         .on(2, {block()})
         .run(2, 3)
         .on(3, {after(300ms, {zoomOut(), show(4)})})
         .on(4, {unblock()})
-        .pickUp(4, std::move(object))
+        .pickUp(4, object)
         .restore(open4, 4);
 }
 
