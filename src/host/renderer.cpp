@@ -57,11 +57,13 @@ void Renderer::draw(const Clip& root) {
     awaited_.clear();
     std::vector<Sources> sources;
     for (const Sprite& sprite : sprites) sources.push_back(sourcesFor(sprite));
+    int allowance = uploadsPerFrame;
     for (Painting* painting : awaited_) {
+        // A move's last frame has its share of uploads like any other; late is what needs more.
+        painting->uploadSome(renderer_, allowance);
         latePaintings_ += !painting->ready() && std::ranges::count(begunEarlier, painting);
         painting->finish(renderer_);
     }
-    int allowance = uploadsPerFrame;
     for (Painting* painting : background_) painting->uploadSome(renderer_, allowance);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
