@@ -62,7 +62,8 @@ private:
         std::vector<double> sums;
         for (const auto& [clip, point] : controls) {
             const int item = scene().strip().itemOf(*clip) ? 0 : scene().selected();
-            int& count = tried_[{std::string(scene().view()) + clip->path(),
+            // A control's own frame counts too: one button may zoom out or change rooms.
+            int& count = tried_[{std::string(scene().view()) + clip->path(), clip->frame(),
                                  clip->parent()->frame(), scene().closeUps().openItem(), item}];
             counts.push_back(&count);
             sums.push_back((sums.empty() ? 0 : sums.back()) +
@@ -106,7 +107,7 @@ private:
     Player& player_;
     RandomSource random_;
     bool givesUp_;  // may leave level 1 for its bonus stage, which would otherwise end every play
-    std::map<std::tuple<std::string, int, int, int>, int> tried_;
+    std::map<std::tuple<std::string, int, int, int, int>, int> tried_;
     std::vector<int> held_;
     std::set<int> left_;
     int movesInVain_ = 0;
