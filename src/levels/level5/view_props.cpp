@@ -27,9 +27,11 @@ Prop belt() {
         .restore(use5, 12);
 }
 
+// From afar, a touch that uses nothing on the glass goes nearer, as the hotspot under it would.
 Prop glass() {
     return Prop{}
         .target(1, "hitobj9")
+        .click(1, "hitobj9", {when(inView("bg1"), {goTo("s15")})})
         .press(2, "ticket", {set(openticket), show(3)})
         .restore(use9, 2)
         .restore(openticket, 3);
@@ -76,7 +78,7 @@ Bindings viewProps() {
         {"belt", belt(), {"s12"}},
         {"puz", locker(), {"s13"}},
         {"compart", tinVan(), {"s13"}},
-        {"glass", glass(), {"s15"}},
+        {"glass", glass(), {"bg1", "s15"}},
         {"door.handle", handle(), {"bg1"}},
         {"door", Prop{}.on(2, {block(), complete()})},
     };
