@@ -122,7 +122,10 @@ Action unblock() {
 Action reveal(int symbol) {
     return [symbol](Scene& scene, Clip& self) {
         const int rank = scene.clue().record(symbol);
-        if (Clip* numeral = self.find("numc")) numeral->show(rank);
+        if (Clip* numeral = self.find("numc")) {
+            numeral->show(rank);
+            numeral->setVisible(true);  // a numeral may wait hidden until its symbol is found
+        }
     };
 }
 

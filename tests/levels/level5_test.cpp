@@ -24,6 +24,15 @@ TEST_F(Level5, TheScissorsComeBackUntilTheirThirdCutWhicheverThatIs) {
     EXPECT_FALSE(holds(7));
 }
 
+// The guitar's icon leaves with the note, so the cone's rank must show in the guitar itself.
+TEST_F(Level5, TheGuitarShowsTheConesRankBeforeItsIconLeaves) {
+    walk(player, "level5", "The guitar");
+    play(player, R"(select 4; wait 500; tap guitar1; tap guitar2
+        tap guitar3; expect shown guitar.numc; expect frame guitar.numc 1
+        tap object17; tap close11; wait 500)");
+    EXPECT_FALSE(holds(4));
+}
+
 TEST_F(Level5, OnlyTheLastBalloonStaysHoweverQuicklyTheyArePopped) {
     walk(player, "level5", "The last balloon");
     play(player, R"(select 12; wait 400; tap panel6_mc.balloon.hitballon; tap close6
