@@ -1,5 +1,7 @@
 #include "host/frame_loop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "stage/touch_map.h"
@@ -11,6 +13,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double keyTilt = 0.5;  // g
 constexpr Duration keyTiltPeriod = 120ms;
+// A pause at least this long counts as rest, in milliseconds.
+constexpr int restingPause = 250;
 
 }  // namespace
 
@@ -23,6 +27,7 @@ void FrameLoop::run(Stage& stage, Mainclass& shell) {
     };
 
     std::uint64_t drawn = 0;
+    std::uint64_t rested = 0;  // the picture after which the game last came to rest
     while (running_) {
         if (std::exchange(exposed_, false) || drawn != stage.revision()) {
             drawn = stage.revision();
@@ -30,9 +35,15 @@ void FrameLoop::run(Stage& stage, Mainclass& shell) {
             updateCursor();
             catchUp();
         }
+        const int pause = drawn == stage.revision() ? millisecondsToSleep() : 0;
+        if (rested != drawn && (pause < 0 || pause >= restingPause)) {
+            rested = drawn;
+            // Pictures are painted on worker threads, whose heaps keep the memory of those
+            // dropped from the cache until they are asked to give it back.
+            malloc_trim(0);
+        }
         SDL_Event event;
-        bool pending =
-            SDL_WaitEventTimeout(&event, drawn == stage.revision() ? millisecondsToSleep() : 0);
+        bool pending = SDL_WaitEventTimeout(&event, pause);
         catchUp();
         for (; pending && running_; pending = SDL_PollEvent(&event)) handle(event);
     }
