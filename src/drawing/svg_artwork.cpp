@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <mutex>
 
@@ -15,6 +17,17 @@ struct Unref {
     void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
 };
 using Document = std::unique_ptr<RsvgHandle, Unref>;
+
+/// Pango keeps, for each thread, the fonts of every size that it has laid words in, and artwork is
+/// painted at ever new sizes: over a few levels those fonts would hold tens of megabytes. They are
+/// let go now and then, rather than each time, since the bands of one painting share them.
+void forgetFontsNowAndThen() {
+    constexpr int usesBetween = 16;
+    thread_local int uses = 0;
+    if (++uses % usesBetween != 0) return;
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    if (PANGO_IS_FC_FONT_MAP(fonts)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fonts));
+}
 
 class SvgArtwork final : public Artwork {
 public:
@@ -37,6 +50,7 @@ public:
         rsvg_handle_render_document(document.get(), cairo, &viewport, &error);
         cairo_destroy(cairo);
         cairo_surface_destroy(surface);
+        forgetFontsNowAndThen();
         check(error);
     }
 

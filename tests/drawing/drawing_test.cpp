@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
+#include "drawing/pixels.h"
+#include "drawing/svg_artwork.h"
 #include "stage/fault.h"
 #include "support/sketch.h"
 
@@ -48,6 +51,24 @@ TEST(Drawing, ATextFieldIsAsWideAsWhatItShows) {
     EXPECT_GT(narrow, 5);
     score.setText("<1000 & more>");
     EXPECT_GT(score.bounds().width, 5 * narrow);
+}
+
+TEST(Drawing, WordsPaintedAtEverNewSizesLeaveNoFontsBehind) {
+    if (mallinfo2().uordblks == 0) GTEST_SKIP() << "the sanitizers' allocator keeps its own books";
+    const auto words =
+        svgArtwork([] { return "<text font-family='Quicksand' font-size='10'>Score 1234</text>"; },
+                   "words.svg");
+    std::vector<std::uint32_t> buffer(64 * 64);
+    const auto paintSizes = [&](int from, int to) {
+        for (int size = from; size < to; ++size) {
+            const double scale = 1 + size / 200.0;
+            words->paint(Affine::scaling(scale, scale), {buffer.data(), 64, 64});
+        }
+        return mallinfo2().uordblks;
+    };
+    // The first few hundred sizes fill caches of cairo's own, which have a limit.
+    const std::size_t warm = paintSizes(0, 300);
+    EXPECT_LT(paintSizes(300, 400), warm + 300'000);
 }
 
 }  // namespace
