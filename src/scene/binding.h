@@ -29,6 +29,11 @@ public:
         };
     }
 
+    /// The names that a clip's path must end in.
+    const std::string& name() const { return name_; }
+    /// Where it answers touches; empty for everywhere.
+    const std::vector<std::string>& views() const { return views_; }
+
     void offer(Scene& scene, Clip& clip, std::string_view view) const {
         if (!clip.pathEndsWith(name_)) return;
         attach_(scene, clip, views_.empty() || std::ranges::count(views_, view) != 0);

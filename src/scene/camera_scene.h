@@ -44,6 +44,8 @@ public:
 
     CameraScene(Clip& clip, Mainclass& shell, Content content, std::vector<Room> rooms);
 
+    const std::vector<Room>& rooms() const { return rooms_; }
+
     /// Returns to the whole picture, with the scene blocked on the way.
     void zoomOutBlocked();
     /// Puts the camera on a hotspot of the room shown at once, and only once in a level.

@@ -22,6 +22,7 @@ public:
     const Strip& strip() const { return strip_; }
     CloseUps& closeUps() { return closeUps_; }
     const CloseUps& closeUps() const { return closeUps_; }
+    const Content& content() const { return content_; }
     SymbolClue& clue() { return clue_; }
     const SymbolClue& clue() const { return clue_; }
 

@@ -39,6 +39,8 @@ public:
     ViewScene(Clip& clip, Mainclass& shell, Content content, std::vector<View> views,
               const std::string& backButton = "backbtn");
 
+    const std::vector<View>& views() const { return views_; }
+
     /// A prop may hide the back button while it runs; the next view has it again in any case.
     void offerBack(bool offered);
 

@@ -1,5 +1,6 @@
 #include "playtest/random_player.h"
 #include "stage/names.h"
+#include "support/level_names.h"
 #include "support/play.h"
 
 namespace pelloran {
@@ -11,7 +12,22 @@ std::vector<int> levelNumbers() {
     return numbers;
 }
 
-using EveryLevel = testing::TestWithParam<int>;
+using testing::IsEmpty;
+
+class EveryLevel : public testing::TestWithParam<int> {
+protected:
+    /// Each fault, headed by the level.
+    std::vector<std::string> inLevel(std::vector<std::string> faults) const {
+        for (std::string& fault : faults)
+            fault = "level " + std::to_string(GetParam()) + ": " + fault;
+        return faults;
+    }
+};
+
+/// Clips with frames of their own that a level's scene works itself, by their paths.
+const std::map<int, std::vector<std::string>> workedByScene{
+    {1, {"mute_mc.mute"}},  // the play controls show on it whether the sound is on
+};
 
 TEST_P(EveryLevel, ItsWalkthroughEndsWithTheScoreStoredAndShown) {
     Player player({.level = GetParam()});
@@ -22,6 +38,20 @@ TEST_P(EveryLevel, ItsWalkthroughEndsWithTheScoreStoredAndShown) {
     const int score = stored.at(numbered("gameScore", GetParam()));
     EXPECT_EQ(score, 5'000'000 / stored.at(numbered("timeCount", GetParam())));
     EXPECT_EQ(player.clip("levelscore_txt").text(), std::to_string(score));
+}
+
+TEST_P(EveryLevel, EachNameThatItsTablesUseIsDrawn) {
+    Player player({.level = GetParam()});
+    EXPECT_THAT(inLevel(undrawnNames(*player.scene())), IsEmpty());
+}
+
+TEST_P(EveryLevel, EachDrawnClipWithFramesOrAnItemIsReachedByItsTables) {
+    Player player({.level = GetParam()});
+    const auto worked = workedByScene.find(GetParam());
+    EXPECT_THAT(inLevel(unboundClips(*player.scene(), worked == workedByScene.end()
+                                                          ? std::vector<std::string>{}
+                                                          : worked->second)),
+                IsEmpty());
 }
 
 TEST_P(EveryLevel, LeftAloneItHasNothingNewToDraw) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/scene.h"
+
+namespace pelloran {
+
+/// Each name that the scene's tables, bindings, routes or rooms use and its drawing lacks, with
+/// where it stands: "binding `lamp` in view s3 names no clip of the drawing".
+std::vector<std::string> undrawnNames(const Scene& scene);
+
+/// Each clip of the scene's drawing that has frames of its own, or is a pick-up object, and that
+/// no binding, panel, strip, route or room reaches, itself or through a clip above it. The scene
+/// may work some such clips itself: they are given by their paths.
+std::vector<std::string> unboundClips(const Scene& scene,
+                                      const std::vector<std::string>& workedByScene = {});
+
+}  // namespace pelloran
