@@ -2,6 +2,7 @@
 #include "stage/names.h"
 #include "support/level_names.h"
 #include "support/play.h"
+#include "support/revisits.h"
 
 namespace pelloran {
 namespace {
@@ -29,9 +30,33 @@ const std::map<int, std::vector<std::string>> workedByScene{
     {1, {"mute_mc.mute"}},  // the play controls show on it whether the sound is on
 };
 
-TEST_P(EveryLevel, ItsWalkthroughEndsWithTheScoreStoredAndShown) {
+/// Props that a level puts back whenever they are shown again, and the frames they come back on.
+const std::map<int, std::vector<Revisits::Reset>> resets{
+    // The box comes back with its flaps half open, and opens them again.
+    {2, {{"box", {4}}}},
+    // Seen from near, the headrest's second zip is always still to pull. The overview shows the
+    // second seat closed: only its own view opens it.
+    {3, {{"head", {2}}, {"sec_seat", {1}}}},
+    // The gear zoom's presses are lost if its view is left before the last.
+    {4, {{"gearzoom", {1}}}},
+    // The mat lies flat again whenever it is seen anew.
+    {5, {{"hmat", {1}}}},
+    // A tipped can is found lifted: the pour is watched on the meter.
+    {7, {{"petroltang", {4, 7, 10, 13}}}},
+};
+
+/// The level's entry, or none.
+template <class Entry>
+Entry forLevel(const std::map<int, Entry>& table, int level) {
+    const auto found = table.find(level);
+    return found == table.end() ? Entry{} : found->second;
+}
+
+TEST_P(EveryLevel, ItsWalkthroughFindsEachViewAsItWasLeftAndEndsWithTheScoreStoredAndShown) {
     Player player({.level = GetParam()});
+    const Revisits revisits(*player.scene(), forLevel(resets, GetParam()));
     walk(player, numbered("level", GetParam()));
+    EXPECT_THAT(inLevel(revisits.faults()), IsEmpty());
 
     ASSERT_EQ(player.screen(), "escapepage");
     const auto& stored = player.device().flushed;
@@ -47,10 +72,7 @@ TEST_P(EveryLevel, EachNameThatItsTablesUseIsDrawn) {
 
 TEST_P(EveryLevel, EachDrawnClipWithFramesOrAnItemIsReachedByItsTables) {
     Player player({.level = GetParam()});
-    const auto worked = workedByScene.find(GetParam());
-    EXPECT_THAT(inLevel(unboundClips(*player.scene(), worked == workedByScene.end()
-                                                          ? std::vector<std::string>{}
-                                                          : worked->second)),
+    EXPECT_THAT(inLevel(unboundClips(*player.scene(), forLevel(workedByScene, GetParam()))),
                 IsEmpty());
 }
 

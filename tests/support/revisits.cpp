@@ -1,0 +1,102 @@
+#include "support/revisits.h"
+
+#include <algorithm>
+
+#include "puzzles/puzzle.h"
+#include "stage/names.h"
+
+namespace pelloran {
+namespace {
+
+std::vector<std::shared_ptr<Clip>> childrenOf(const Clip& clip) {
+    std::vector<std::shared_ptr<Clip>> children;
+    for (const Clip::Layer& layer : clip.layers()) {
+        if (layer.clip) children.push_back(layer.clip);
+    }
+    return children;
+}
+
+/// The names from below `top` down to the clip.
+std::string pathBelow(const Clip& clip, const Clip& top) {
+    std::string path = clip.name();
+    for (const Clip* above = clip.parent(); above && above != &top; above = above->parent()) {
+        if (!above->name().empty()) path = above->name() + "." + path;
+    }
+    return path;
+}
+
+bool shownBelow(const Clip& clip, const Clip& top) {
+    for (const Clip* at = &clip; at && at != &top; at = at->parent()) {
+        if (!at->visible()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Revisits::Revisits(const Scene& scene, std::vector<Reset> resets)
+    : scene_(scene),
+      resets_(std::move(resets)),
+      children_(childrenOf(scene.clip())),
+      view_(scene.view()) {
+    scene.clip().onFrame([this] { arrive(); });
+}
+
+/// The clips of the view that was left are off the display, but not yet freed.
+void Revisits::arrive() {
+    std::vector<std::shared_ptr<Clip>> left;
+    std::ranges::copy_if(children_, std::back_inserter(left),
+                         [](const auto& child) { return !child->onDisplay(); });
+    note(left, left_);
+
+    view_ = scene_.view();
+    children_ = childrenOf(scene_.clip());
+    Clips found;
+    note(children_, found);
+    for (const auto& [path, now] : found) compare(path, now);
+}
+
+void Revisits::note(const std::vector<std::shared_ptr<Clip>>& roots, Clips& seen) const {
+    const Clip& top = scene_.clip();
+    const std::string& stem = scene_.content().style.pickUpStem;
+    for (const auto& root : roots) {
+        root->forEach([&](Clip& clip) {
+            const auto item = numberAfter(stem, clip.name());
+            if (!item && !isProp(clip)) return;
+            seen.insert_or_assign(pathBelow(clip, top),
+                                  Seen{view_, clip.frame(), shownBelow(clip, top), item});
+        });
+    }
+}
+
+bool Revisits::isProp(const Clip& clip) const {
+    if (clip.frameCount() == 1 || clip.symbol().plays) return false;
+    for (const Clip* above = clip.parent(); above != &scene_.clip(); above = above->parent()) {
+        if (above->attached<Puzzle>()) return false;
+    }
+    return true;
+}
+
+bool Revisits::isReset(const std::string& path, int frame) const {
+    return std::ranges::any_of(resets_, [&](const Reset& reset) {
+        return std::ranges::count(reset.frames, frame) != 0 &&
+               (path == reset.prop || path.ends_with("." + reset.prop));
+    });
+}
+
+void Revisits::compare(const std::string& path, const Seen& now) {
+    const auto before = left_.find(path);
+    if (before == left_.end()) return;
+    const Seen& then = before->second;
+    const std::string heading = "view " + view_ + ": `" + path + "` was left ";
+    const std::string where = then.view == view_ ? "" : " in view " + then.view;
+    if (then.item) {
+        if (then.shown && !now.shown && !scene_.strip().everHeld(*then.item))
+            faults_.push_back(heading + "shown" + where + ", and is hidden");
+    } else if (now.frame < then.frame && !isReset(path, now.frame)) {
+        faults_.push_back(heading + "on frame " + std::to_string(then.frame) + where +
+                          ", and is on frame " + std::to_string(now.frame));
+    }
+}
+
+}  // namespace pelloran
