@@ -19,8 +19,8 @@ class EveryLevel : public testing::TestWithParam<int> {
 protected:
     /// Each fault, headed by the level.
     std::vector<std::string> inLevel(std::vector<std::string> faults) const {
-        for (std::string& fault : faults)
-            fault = "level " + std::to_string(GetParam()) + ": " + fault;
+        const std::string heading = "level " + std::to_string(GetParam()) + ": ";
+        for (std::string& fault : faults) fault.insert(0, heading);
         return faults;
     }
 };

@@ -1,8 +1,10 @@
 #include "support/level_names.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "scene/camera_scene.h"
 #include "scene/view_scene.h"
@@ -36,22 +38,21 @@ public:
         }
         for (const Shake& shake : content().shakes) {
             if (!anyAt(shake.container))
-                fault("the shake of item " + std::to_string(shake.item) + " moves " +
-                      quoted(shake.container) + ", which the drawing lacks");
+                fault("the shake of item ", std::to_string(shake.item), " moves ",
+                      quoted(shake.container), ", which the drawing lacks");
         }
         for (const int item : items()) {
             const std::string icon =
                 content().style.strip.clip + "." + numbered(content().style.strip.iconStem, item);
-            if (!anyAt(icon))
-                fault("item " + std::to_string(item) + " has no icon " + quoted(icon));
+            if (!anyAt(icon)) fault("item ", std::to_string(item), " has no icon ", quoted(icon));
         }
         return std::move(faults_);
     }
 
     std::vector<std::string> unbound(const std::vector<std::string>& workedByScene) {
         std::vector<bool> reached(clips_.size());
-        std::map<std::string, std::vector<std::string>>
-            found;  // path, and the views where it stands
+        // By path, the views where each stands.
+        std::map<std::string, std::vector<std::string>> found;
         for (std::size_t at = 0; at < clips_.size(); ++at) {
             const DrawnClip& clip = clips_[at];
             const auto parent = static_cast<std::size_t>(clip.parent);
@@ -65,11 +66,15 @@ public:
         }
         for (const auto& [path, views] : found) {
             std::string where;
-            for (const std::string& view : views)
-                where += (where.empty() ? " in views " : " ") + view;
-            fault(isObject(path) ? "pick-up object " + quoted(path) + where + " is bound by nothing"
-                                 : "clip " + quoted(path) + where +
-                                       " has frames of its own, and nothing binds it");
+            for (const std::string& view : views) {
+                where += where.empty() ? " in views " : " ";
+                where += view;
+            }
+            if (isObject(path)) {
+                fault("pick-up object ", quoted(path), where, " is bound by nothing");
+            } else {
+                fault("clip ", quoted(path), where, " has frames of its own, and nothing binds it");
+            }
         }
         return std::move(faults_);
     }
@@ -77,7 +82,12 @@ public:
 private:
     const Content& content() const { return scene_.content(); }
 
-    void fault(std::string text) { faults_.push_back(std::move(text)); }
+    template <class... Parts>
+    void fault(const Parts&... parts) {
+        std::string text;
+        ((text += parts), ...);
+        faults_.push_back(std::move(text));
+    }
 
     std::optional<int> frameOf(const std::string& view) const { return symbol_.frameOf(view); }
 
@@ -94,13 +104,13 @@ private:
         const auto named = [&](const DrawnClip& clip) { return clip.pathEndsWith(binding.name()); };
         const std::string what = "binding " + quoted(binding.name());
         if (binding.views().empty() && !any(named, {}))
-            fault(what + " names no clip of the drawing");
+            fault(what, " names no clip of the drawing");
         for (const std::string& view : binding.views()) {
             const auto frame = frameOf(view);
             if (!frame) {
-                fault(what + " lists view " + view + ", which the drawing lacks");
+                fault(what, " lists view ", view, ", which the drawing lacks");
             } else if (!any(named, frame)) {
-                fault(what + " in view " + view + " names no clip of the drawing");
+                fault(what, " in view ", view, " names no clip of the drawing");
             }
         }
     }
@@ -108,15 +118,15 @@ private:
     /// A hotspot or button that a view or room finds by its path.
     void checkControl(const std::string& what, const std::string& path, const std::string& view) {
         if (!path.empty() && !anyAt(path, frameOf(view)))
-            fault(what + " " + quoted(path) + " of view " + view + " names no clip there");
+            fault(what, " ", quoted(path), " of view ", view, " names no clip there");
     }
     void checkLeads(const std::string& what, const std::string& view) {
         if (!view.empty() && !frameOf(view))
-            fault(what + " leads to " + view + ", which the drawing lacks");
+            fault(what, " leads to ", view, ", which the drawing lacks");
     }
     bool checkLabel(const std::string& view) {
         if (frameOf(view)) return true;
-        fault("view " + view + " is no frame of the drawing");
+        fault("view ", view, " is no frame of the drawing");
         return false;
     }
 
@@ -140,13 +150,11 @@ private:
     /// Whether a table names this clip itself.
     bool reachedItself(const DrawnClip& clip) const {
         const Content& tables = content();
-        const auto at = [&](const std::string& path) { return clip.isAt(path); };
+        const auto at = [&](const std::string& path) { return !path.empty() && clip.isAt(path); };
         if (std::ranges::any_of(tables.bindings,
                                 [&](const Binding& b) { return clip.pathEndsWith(b.name()); }))
             return true;
-        if (std::ranges::any_of(tables.closeUps, at, &CloseUp::panel) ||
-            at(tables.style.strip.clip))
-            return true;
+        if (at(tables.style.strip.clip)) return true;
         if (views_) {
             for (const View& view : views_->views()) {
                 if (std::ranges::any_of(view.routes, at, &Route::hotspot)) return true;
@@ -167,15 +175,12 @@ private:
         return numberAfter(content().style.pickUpStem, name).has_value();
     }
     /// Every item that a table names.
-    std::vector<int> items() const {
-        std::vector<int> all;
-        for (const CloseUp& closeUp : content().closeUps) all.push_back(closeUp.item);
-        for (const UseRule& rule : content().uses) all.push_back(rule.item);
-        for (const PickUpRule& rule : content().pickUps) all.push_back(rule.item);
-        for (const Shake& shake : content().shakes) all.push_back(shake.item);
-        std::ranges::sort(all);
-        const auto [first, last] = std::ranges::unique(all);
-        all.erase(first, last);
+    std::set<int> items() const {
+        std::set<int> all;
+        for (const CloseUp& closeUp : content().closeUps) all.insert(closeUp.item);
+        for (const UseRule& rule : content().uses) all.insert(rule.item);
+        for (const PickUpRule& rule : content().pickUps) all.insert(rule.item);
+        for (const Shake& shake : content().shakes) all.insert(shake.item);
         return all;
     }
 

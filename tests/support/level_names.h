@@ -12,7 +12,7 @@ namespace pelloran {
 std::vector<std::string> undrawnNames(const Scene& scene);
 
 /// Each clip of the scene's drawing that has frames of its own, or is a pick-up object, and that
-/// no binding, panel, strip, route or room reaches, itself or through a clip above it. The scene
+/// no binding, route or room reaches, nor the strip, itself or through a clip above it. The scene
 /// may work some such clips itself: they are given by their paths.
 std::vector<std::string> unboundClips(const Scene& scene,
                                       const std::vector<std::string>& workedByScene = {});

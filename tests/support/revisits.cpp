@@ -20,7 +20,7 @@ std::vector<std::shared_ptr<Clip>> childrenOf(const Clip& clip) {
 std::string pathBelow(const Clip& clip, const Clip& top) {
     std::string path = clip.name();
     for (const Clip* above = clip.parent(); above && above != &top; above = above->parent()) {
-        if (!above->name().empty()) path = above->name() + "." + path;
+        if (!above->name().empty()) path.insert(0, above->name() + ".");
     }
     return path;
 }
