@@ -12,14 +12,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Each switch turns on at a press, and none is restored; the bell's binding is misspelt.
+/// Each switch turns on at a press, and none is restored; the lamp then shows item 1, and the
+/// bell's binding is misspelt.
 Player smallLevel() {
     const LevelClass level{
         PELLORAN_SOURCE "/tests/fixtures/small_level", [](Clip& clip, Mainclass& shell) {
             const Prop turnsOn = Prop{}.press(1, "", {show(2)});
+            const Prop lamp = Prop{turnsOn}.pickUp(2, "object1");
             Content content{
                 .style = ViewScene::style(),
-                .bindings = {{"lamp", turnsOn, {"s1"}},
+                .bindings = {{"lamp", lamp, {"s1"}},
                              {"fan", turnsOn, {"s1"}},
                              {"bel", turnsOn, {"s1", "s2"}}},
             };
@@ -45,7 +47,8 @@ TEST(LevelChecks, APropThatForgetsItsFrameIsFoundUnlessItIsResetOnPurpose) {
     EXPECT_THAT(revisits.faults(), IsEmpty());
     play(player, "tap hit1; expect frame lamp 1");
     EXPECT_THAT(revisits.faults(),
-                ElementsAre("view s1: `lamp` was left on frame 2, and is on frame 1"));
+                ElementsAre("view s1: `lamp` was left on frame 2, and is on frame 1",
+                            "view s1: `lamp.object1` was left shown, and is hidden"));
 }
 
 }  // namespace

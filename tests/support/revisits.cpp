@@ -32,6 +32,10 @@ bool shownBelow(const Clip& clip, const Clip& top) {
     return true;
 }
 
+std::string onFrame(int frame) {
+    return "on frame " + std::to_string(frame);
+}
+
 }  // namespace
 
 Revisits::Revisits(const Scene& scene, std::vector<Reset> resets)
@@ -53,7 +57,7 @@ void Revisits::arrive() {
     children_ = childrenOf(scene_.clip());
     Clips found;
     note(children_, found);
-    for (const auto& [path, now] : found) compare(path, now);
+    compare(found);
 }
 
 void Revisits::note(const std::vector<std::shared_ptr<Clip>>& roots, Clips& seen) const {
@@ -84,19 +88,35 @@ bool Revisits::isReset(const std::string& path, int frame) const {
     });
 }
 
-void Revisits::compare(const std::string& path, const Seen& now) {
-    const auto before = left_.find(path);
-    if (before == left_.end()) return;
-    const Seen& then = before->second;
-    const std::string heading = "view " + view_ + ": `" + path + "` was left ";
-    const std::string where = then.view == view_ ? "" : " in view " + then.view;
-    if (then.item) {
-        if (then.shown && !now.shown && !scene_.strip().everHeld(*then.item))
-            faults_.push_back(heading + "shown" + where + ", and is hidden");
-    } else if (now.frame < then.frame && !isReset(path, now.frame)) {
-        faults_.push_back(heading + "on frame " + std::to_string(then.frame) + where +
-                          ", and is on frame " + std::to_string(now.frame));
+void Revisits::compare(const Clips& found) {
+    for (const auto& [path, then] : left_) {
+        const auto now = found.find(path);
+        if (then.item) {
+            // Elsewhere, it may not be drawn at all.
+            const bool hidden = now == found.end() ? then.view == view_ : !now->second.shown;
+            if (then.shown && hidden && !scene_.strip().everHeld(*then.item))
+                report(path, then, "shown", "hidden");
+        } else if (now != found.end() && now->second.frame < then.frame &&
+                   !isReset(path, now->second.frame)) {
+            report(path, then, onFrame(then.frame), onFrame(now->second.frame));
+        }
     }
+}
+
+void Revisits::report(const std::string& path, const Seen& then, const std::string& left,
+                      const std::string& now) {
+    std::string fault = "view " + view_;
+    fault += ": `";
+    fault += path;
+    fault += "` was left ";
+    fault += left;
+    if (then.view != view_) {
+        fault += " in view ";
+        fault += then.view;
+    }
+    fault += ", and is ";
+    fault += now;
+    faults_.push_back(std::move(fault));
 }
 
 }  // namespace pelloran

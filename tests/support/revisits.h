@@ -44,7 +44,9 @@ private:
     void note(const std::vector<std::shared_ptr<Clip>>& roots, Clips& seen) const;
     bool isProp(const Clip& clip) const;
     bool isReset(const std::string& path, int frame) const;
-    void compare(const std::string& path, const Seen& now);
+    void compare(const Clips& found);
+    void report(const std::string& path, const Seen& then, const std::string& left,
+                const std::string& now);
 
     const Scene& scene_;
     std::vector<Reset> resets_;
