@@ -66,6 +66,20 @@ void syncDirectory(const fs::path& directory) {
     if (!folder.opened() || ::fsync(*folder) != 0) fail("cannot sync " + directory.string());
 }
 
+/// What saves that were cut short left beside the file. A save takes far less than a minute, so
+/// older ones belong to no copy of the game that is still saving.
+void removeLeftovers(const fs::path& file) {
+    const std::string stem = file.filename().string() + ".new-";
+    const auto then = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        if (entry.path().filename().string().starts_with(stem) && entry.is_regular_file(error) &&
+            entry.last_write_time(error) < then) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
 /// Puts the text in place of the file in one step, so that every reader, and the file after a
 /// crash at any moment, has the old text or the new one. The text goes first into a file of its
 /// own that no other copy of the game shares, and that is created anew, never through a link.
@@ -88,6 +102,7 @@ void replace(const fs::path& file, const std::string& text) {
 
 FileStore::FileStore(const fs::path& directory, Console& console)
     : file_(directory / "Pelloran.toml"), console_(console) {
+    removeLeftovers(file_);
     std::optional<std::string> text;
     try {
         text = readWhole(file_);

@@ -138,6 +138,16 @@ TEST_F(FileStoreTest, TwoCopiesSavingAtOnceAndKilledAnyTimeLeaveAWholeStoreToEve
     }
     EXPECT_GT(found.size(), 1U) << "no save was ever under way";
     EXPECT_THAT(console.lines, SizeIs(0));
+
+    // What the cut saves left is cleared once it is old enough to be no save under way.
+    std::vector<fs::path> files{fs::directory_iterator(scratch.path()), {}};
+    EXPECT_GT(files.size(), 1U);
+    for (const fs::path& file : files) {
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    open();
+    files.assign(fs::directory_iterator(scratch.path()), {});
+    EXPECT_THAT(files, testing::ElementsAre(scratch.path() / "Pelloran.toml"));
 }
 
 TEST_F(FileStoreTest, SavingReplacesLinksAndNeverWritesThroughThem) {
