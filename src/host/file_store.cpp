@@ -164,7 +164,7 @@ void FileStore::setAside(const std::string& reason) {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.unreadable{}", file_.string(), number);
+        aside = fmt::format("{}.damaged{}", file_.string(), number);
     }
     fs::rename(file_, aside, error);
     mayReplace_ = !error;

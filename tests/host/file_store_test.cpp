@@ -48,17 +48,18 @@ TEST_F(FileStoreTest, BadValuesCountAsAbsentAndHugeOnesAreCutDownEachWithALine) 
     EXPECT_THAT(console.lines, SizeIs(4));
 }
 
-TEST_F(FileStoreTest, AFileThatCannotBeParsedIsSetAsideAndNeverOverwritten) {
-    for (const char* rubbish : {"first = = 1", "second = = 2"}) {
+TEST_F(FileStoreTest, ADamagedOrEmptyFileIsSetAsideAndNeverOverwritten) {
+    for (const char* rubbish : {"first = = 1", "second = = 2", ""}) {
         scratch.write("Pelloran.toml", rubbish);
         FileStore store = open();
         store.set("a", 1);
         store.flush();
     }
-    EXPECT_EQ(readFile(scratch.path() / "Pelloran.toml.unreadable1"), "first = = 1");
-    EXPECT_EQ(readFile(scratch.path() / "Pelloran.toml.unreadable2"), "second = = 2");
+    EXPECT_EQ(readFile(scratch.path() / "Pelloran.toml.damaged1"), "first = = 1");
+    EXPECT_EQ(readFile(scratch.path() / "Pelloran.toml.damaged2"), "second = = 2");
+    EXPECT_TRUE(fs::exists(scratch.path() / "Pelloran.toml.damaged3"));
     EXPECT_EQ(open().get("a"), 1);
-    EXPECT_THAT(console.lines, SizeIs(2));
+    EXPECT_THAT(console.lines, SizeIs(3));
 }
 
 TEST_F(FileStoreTest, AFullDiskLeavesTheOldFileAndALaterSaveCatchesUp) {
@@ -194,7 +195,9 @@ TEST_F(FileStoreTest, AStoreThatCannotBeReadIsNeitherSetAsideNorReplacedNorWaite
         int status = 0;
         waitpid(player, &status, 0);
         EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_FALSE(fs::exists(scratch.path() / "Pelloran.toml.unreadable1"));
+        EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(scratch.path()), {}),
+                    testing::ElementsAre(file))
+            << "something was set aside or saved";
         EXPECT_EQ(fs::symlink_status(file).type(), type);
         fs::permissions(file, fs::perms::owner_all);
         if (type == fs::file_type::regular) {
