@@ -14,7 +14,6 @@ namespace {
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 
-using Patience = WebDownloader::Patience;
 using Clock = std::chrono::steady_clock;
 
 struct Body {
@@ -43,7 +42,7 @@ int listen(void* into, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return body.silent ? 1 : 0;
 }
 
-Easy prepare(const Downloader::Request& request, const Patience& patience, Body& body) {
+Easy prepare(const Downloader::Request& request, const DownloadPatience& patience, Body& body) {
     Easy easy(curl_easy_init(), curl_easy_cleanup);
     const auto set = [&](CURLoption option, auto value) {
         const CURLcode code = curl_easy_setopt(easy.get(), option, value);
@@ -73,7 +72,7 @@ Easy prepare(const Downloader::Request& request, const Patience& patience, Body&
     return easy;
 }
 
-std::string fetch(const Downloader::Request& request, const Patience& patience,
+std::string fetch(const Downloader::Request& request, const DownloadPatience& patience,
                   const std::stop_token& stop) {
     Body body{{}, request.mostBytes, patience.slowFor};
     const Multi multi(curl_multi_init(), curl_multi_cleanup);
@@ -102,7 +101,7 @@ std::string fetch(const Downloader::Request& request, const Patience& patience,
 
 class WebDownload final : public Download {
 public:
-    WebDownload(Downloader::Request request, const Patience& patience) {
+    WebDownload(Downloader::Request request, const DownloadPatience& patience) {
         std::packaged_task<std::string(std::stop_token)> task(
             [request = std::move(request), patience](const std::stop_token& stop) {
                 return fetch(request, patience, stop);

@@ -16,13 +16,11 @@ struct DownloadPatience {
 /// Downloads with libcurl, each on a thread of its own.
 class WebDownloader final : public Downloader {
 public:
-    using Patience = DownloadPatience;
-
-    explicit WebDownloader(Patience patience = {}) : patience_(patience) {}
+    explicit WebDownloader(DownloadPatience patience = {}) : patience_(patience) {}
     std::unique_ptr<Download> start(Request request) override;
 
 private:
-    Patience patience_;
+    DownloadPatience patience_;
 };
 
 }  // namespace pelloran
