@@ -12,22 +12,22 @@ constexpr Fade fades[]{{160, 0.8}, {260, 0.6}, {350, 0.4}};
 }  // namespace
 
 void ClothWipe::attach(Scene& scene, Clip& clip) const {
-    clip.attach<Wiping>(scene, clip, *this);
+    clip.attach<ClothWipePlay>(scene, clip, *this);
 }
 
-Wiping::Wiping(Scene& scene, Clip& clip, const ClothWipe& rules)
+ClothWipePlay::ClothWipePlay(Scene& scene, Clip& clip, const ClothWipe& rules)
     : Puzzle(scene, clip), rules_(rules) {
     cloth().on(Event::press, [this] { grasp(); });
 }
 
-void Wiping::grasp() {
+void ClothWipePlay::grasp() {
     clip().listen(Signal::pointerMove, [this, offset = cloth().position() - clip().pointer()] {
         cloth().setPosition(clip().pointer() + offset);
         if (cloth().overlaps(dirt())) rub();
     });
 }
 
-void Wiping::rub() {
+void ClothWipePlay::rub() {
     ++count_;
     for (const Fade& fade : fades) {
         if (count_ == fade.count) dirt().setAlpha(fade.alpha);

@@ -12,12 +12,12 @@ struct ClothWipe {
 };
 
 /// A cloth wipe in play. Once grasped, the cloth follows the finger for good.
-class Wiping final : public Puzzle {
+class ClothWipePlay final : public Puzzle {
 public:
     /// How many moves of the cloth over the dirt it takes.
     static constexpr int moves = 420;
 
-    Wiping(Scene& scene, Clip& clip, const ClothWipe& rules);
+    ClothWipePlay(Scene& scene, Clip& clip, const ClothWipe& rules);
 
     Clip& cloth() const { return clip()["cloth1"]; }
     Clip& dirt() const { return clip()["dust"]; }

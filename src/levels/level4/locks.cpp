@@ -1,7 +1,7 @@
 #include "levels/level4/level4.h"
 #include "puzzles/button_sequence.h"
 #include "puzzles/dial_lock.h"
-#include "puzzles/wiping_puzzle.h"
+#include "puzzles/wiping.h"
 
 namespace pelloran::level4 {
 
@@ -44,7 +44,7 @@ Bindings locks() {
         .solved = openb,
         .result = {500ms, {set(openb), release(tin), release(tray), release(cookie), show(2)}},
     };
-    const WipingPuzzle clean{.result = {10ms, {show(7)}, Result::Advert::none}};
+    const Wiping clean{.result = {10ms, {show(7)}, Result::Advert::none}};
 
     return {
         {"panel7_mc.icebox.puzz", puzzlec1}, {"puz", puzzlec2, {"s11"}},

@@ -6,19 +6,19 @@ namespace pelloran {
 
 /// A cloth, `item1`, to be rubbed over the dirt, `hit`, without touching the edges `re1` to `re4`.
 /// The wiping begins on frame 2, and frames 3 to 6 are ever cleaner.
-struct WipingPuzzle {
+struct Wiping {
     Result result;
 
     void attach(Scene& scene, Clip& clip) const;
 };
 
 /// A wiping puzzle in play. Lifting the finger does not let go of the cloth; only an edge does.
-class WipingInPlay final : public Puzzle {
+class WipingPlay final : public Puzzle {
 public:
     /// The count of moves over the dirt at which it is gone.
     static constexpr int lastCount = 466;
 
-    WipingInPlay(Scene& scene, Clip& clip, const WipingPuzzle& rules);
+    WipingPlay(Scene& scene, Clip& clip, const Wiping& rules);
 
     /// None before the wiping has begun, or after its end.
     Clip* cloth() const { return clip().find("item1"); }
@@ -30,7 +30,7 @@ private:
     void startOver();
     void rub();
 
-    const WipingPuzzle& rules_;
+    const Wiping& rules_;
     int cnn_ = 1;  // the count of moves over the dirt
 };
 

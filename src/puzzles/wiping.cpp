@@ -1,4 +1,4 @@
-#include "puzzles/wiping_puzzle.h"
+#include "puzzles/wiping.h"
 
 #include <algorithm>
 
@@ -18,43 +18,43 @@ constexpr Cleaner cleaner[]{{150, 154, 3}, {250, 253, 4}, {350, 352, 5}, {450, 4
 
 }  // namespace
 
-void WipingPuzzle::attach(Scene& scene, Clip& clip) const {
-    clip.attach<WipingInPlay>(scene, clip, *this);
+void Wiping::attach(Scene& scene, Clip& clip) const {
+    clip.attach<WipingPlay>(scene, clip, *this);
 }
 
-WipingInPlay::WipingInPlay(Scene& scene, Clip& clip, const WipingPuzzle& rules)
+WipingPlay::WipingPlay(Scene& scene, Clip& clip, const Wiping& rules)
     : Puzzle(scene, clip), rules_(rules) {
     clip.onFrame([this] {
         if (this->clip().frame() == dirty) cloth()->on(Event::press, [this] { grasp(); });
     });
 }
 
-void WipingInPlay::grasp() {
+void WipingPlay::grasp() {
     cloth()->setPosition(clip().pointer());
     clip().listen(Signal::pointerMove, [this] {
         if (clip().shown()) drag();  // the cloth stays put while its panel is closed
     });
 }
 
-void WipingInPlay::letGo() {
+void WipingPlay::letGo() {
     clip().listen(Signal::pointerMove, {});
 }
 
-void WipingInPlay::drag() {
+void WipingPlay::drag() {
     cloth()->setPosition(clip().pointer());
     const auto touched = [this](const Clip* part) { return cloth()->overlaps(*part); };
     if (std::ranges::any_of(clip().series("re"), touched)) startOver();
     if (touched(&clip()["hit"])) rub();
 }
 
-void WipingInPlay::startOver() {
+void WipingPlay::startOver() {
     letGo();
     cloth()->setPosition(clothHome);
     clip().show(dirty);
     cnn_ = 0;
 }
 
-void WipingInPlay::rub() {
+void WipingPlay::rub() {
     ++cnn_;
     for (const auto& [from, to, frame] : cleaner) {
         if (cnn_ >= from && cnn_ <= to) clip().show(frame);
