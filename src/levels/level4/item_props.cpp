@@ -15,19 +15,6 @@ Prop carton(std::string_view stem, int helpings, const std::string& prize) {
     return prop.pickUp(helpings + 1, prize);
 }
 
-// Once open, it is emptied by shaking the device or by another touch.
-Prop bagProp() {
-    return flap("bhit", ph2).press(2, "bhit1", {show(7)}).on(7, {set(shake)}).pickUp(7, "object4");
-}
-
-// So are the socks, once they are unrolled.
-Prop socksProp() {
-    return flap("socks1", ph3)
-        .press(2, "socks2", {show(6)})
-        .on(6, {set(shake1)})
-        .pickUp(6, "object6");
-}
-
 Prop walletProp() {
     return flap("wallet1", ph9).press(2, "wallet2", {set(ph10), show(3)}).pickUp(3, "object12");
 }
@@ -50,9 +37,7 @@ Prop trayProp() {
 Bindings itemProps() {
     return {
         {"panel1_mc.carton", carton("french", 6, "object3")},
-        {"panel2_mc.bag", bagProp()},
         {"panel4_mc.pizza", flap("pizza1", ph4).pickUp(2, "object5")},
-        {"panel3_mc.socks", socksProp()},
         {"panel5_mc.crush", flap("crush1", opennum).press(2, "racetic", {show(3)})},
         {"panel7_mc.icebox", Prop{}.press(1, "ice", {show(2)}).pickUp(3, "object8")},
         {"panel8_mc.tin", flap("tin1", ph6).press(2, "tin2", {set(ph7), show(3)})},
