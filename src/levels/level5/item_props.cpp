@@ -3,18 +3,9 @@
 #include "levels/level5/level5.h"
 #include "scene/prop.h"
 #include "scene/scene.h"
-#include "stage/names.h"
 
 namespace pelloran::level5 {
 namespace {
-
-// Each of `stem`1, `stem`2, ... leads on by a frame, and the last frame holds the object.
-Prop tapOpen(std::string_view stem, int taps, const std::string& object) {
-    Prop prop;
-    for (int frame = 1; frame <= taps; ++frame)
-        prop.press(frame, numbered(stem, frame), {showNext()});
-    return prop.pickUp(taps + 1, object);
-}
 
 Prop officeBagProp() {
     return Prop{}.target(1, "hitobj1").run(2, 4).pickUp(4, "object7").pickUp(4, "object8");

@@ -27,11 +27,9 @@ Prop belt() {
         .restore(use5, 12);
 }
 
-// From afar, a touch that uses nothing on the glass goes nearer, as the hotspot under it would.
 Prop glass() {
     return Prop{}
-        .target(1, "hitobj9")
-        .click(1, "hitobj9", {when(inView("bg1"), {goTo("s15")})})
+        .targetOverHotspot(1, "hitobj9", {{"bg1", "s15"}})
         .press(2, "ticket", {set(openticket), show(3)})
         .restore(use9, 2)
         .restore(openticket, 3);
