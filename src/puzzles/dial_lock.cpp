@@ -28,4 +28,15 @@ void DialLock::attach(Scene& scene, Clip& clip) const {
     clip.attach<DialLockPlay>(scene, clip, *this);
 }
 
+DialLock DialLocks::operator()(std::string dials, Combination target, Condition gate,
+                               Actions actions) const {
+    Result opening = result;
+    opening.actions = std::move(actions);
+    return {.dials = std::move(dials),
+            .target = std::move(target),
+            .gate = std::move(gate),
+            .wiring = wiring,
+            .result = std::move(opening)};
+}
+
 }  // namespace pelloran
