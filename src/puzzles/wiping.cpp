@@ -3,36 +3,32 @@
 #include <algorithm>
 
 namespace pelloran {
-namespace {
-
-constexpr int dirty = 2;
-constexpr Point clothHome{-20, -6};
-
-/// The counts that show a cleaner frame.
-struct Cleaner {
-    int from;
-    int to;
-    int frame;
-};
-constexpr Cleaner cleaner[]{{150, 154, 3}, {250, 253, 4}, {350, 352, 5}, {450, 455, 6}};
-
-}  // namespace
 
 void Wiping::attach(Scene& scene, Clip& clip) const {
     clip.attach<WipingPlay>(scene, clip, *this);
 }
 
 WipingPlay::WipingPlay(Scene& scene, Clip& clip, const Wiping& rules)
-    : Puzzle(scene, clip), rules_(rules) {
+    : Puzzle(scene, clip), rules_(rules), count_(rules.firstCount) {
+    if (clip.frame() == rules_.dirtyFrame) arm();
     clip.onFrame([this] {
-        if (this->clip().frame() == dirty) cloth()->on(Event::press, [this] { grasp(); });
+        if (this->clip().frame() == rules_.dirtyFrame) arm();
     });
 }
 
+void WipingPlay::arm() {
+    cloth()->on(Event::press, [this] { grasp(); });
+}
+
 void WipingPlay::grasp() {
-    cloth()->setPosition(clip().pointer());
-    clip().listen(Signal::pointerMove, [this] {
-        if (clip().shown()) drag();  // the cloth stays put while its panel is closed
+    Point offset{};
+    if (rules_.heldWhereGrasped) {
+        offset = cloth()->position() - clip().pointer();
+    } else {
+        cloth()->setPosition(clip().pointer());
+    }
+    clip().listen(Signal::pointerMove, [this, offset] {
+        if (clip().shown()) drag(offset);  // the cloth stays put while its panel is closed
     });
 }
 
@@ -40,26 +36,29 @@ void WipingPlay::letGo() {
     clip().listen(Signal::pointerMove, {});
 }
 
-void WipingPlay::drag() {
-    cloth()->setPosition(clip().pointer());
+void WipingPlay::drag(Point offset) {
+    cloth()->setPosition(clip().pointer() + offset);
     const auto touched = [this](const Clip* part) { return cloth()->overlaps(*part); };
-    if (std::ranges::any_of(clip().series("re"), touched)) startOver();
-    if (touched(&clip()["hit"])) rub();
+    if (!rules_.edges.empty() && std::ranges::any_of(clip().series(rules_.edges), touched))
+        startOver();
+    if (touched(&dirt())) rub();
 }
 
 void WipingPlay::startOver() {
     letGo();
-    cloth()->setPosition(clothHome);
-    clip().show(dirty);
-    cnn_ = 0;
+    cloth()->setPosition(rules_.home);
+    clip().show(rules_.dirtyFrame);
+    count_ = 0;
 }
 
 void WipingPlay::rub() {
-    ++cnn_;
-    for (const auto& [from, to, frame] : cleaner) {
-        if (cnn_ >= from && cnn_ <= to) clip().show(frame);
+    ++count_;
+    for (const Wiping::Stage& stage : rules_.stages) {
+        if (count_ != stage.count) continue;
+        if (stage.frame) clip().show(*stage.frame);
+        if (stage.alpha) dirt().setAlpha(*stage.alpha);
     }
-    if (cnn_ != lastCount) return;
+    if (count_ != rules_.lastCount) return;
     letGo();
     cloth()->disarm();
     succeed(rules_.result);

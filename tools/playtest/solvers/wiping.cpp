@@ -8,10 +8,10 @@ bool workWiping(Player& player, const Puzzle& puzzle) {
     if (!wiping) return false;
     const auto grip = wiping->cloth() ? player.reach(*wiping->cloth()) : std::nullopt;
     if (!grip) return true;
-    const Point dirt = wiping->clip()["hit"].boundsOnStage().centre();
+    const Point dirt = wiping->dirt().boundsOnStage().centre();
     player.press(*grip);
     player.move(dirt);
-    player.move(dirt + Point{80, 0}, WipingPlay::lastCount);
+    player.move(dirt + Point{80, 0}, wiping->movesLeft());
     player.release();
     return true;
 }
