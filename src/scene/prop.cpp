@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/scene.h"
+#include "scene/view_scene.h"
 #include "stage/names.h"
 
 namespace pelloran {
@@ -22,6 +23,10 @@ Prop& Prop::run(int frame, const std::vector<Duration>& delays) {
 
 Prop& Prop::run(int first, int last, Duration delay) {
     return run(first, std::vector(static_cast<std::size_t>(last - first), delay));
+}
+
+Prop& Prop::runWithBackHidden(int first, int last) {
+    return on(first, {hideBack()}).run(first, last).on(last, {unhideBack()});
 }
 
 Prop& Prop::step(int frame, Duration delay, int next) {

@@ -26,6 +26,8 @@ public:
     Prop& run(int frame, const std::vector<Duration>& delays);
     /// From `first` to `last`, one frame every `delay`.
     Prop& run(int first, int last, Duration delay = 300ms);
+    /// The same in a `ViewScene`, with its back button hidden until the last frame.
+    Prop& runWithBackHidden(int first, int last);
     /// Goes from one frame to another after a delay, unless it has been sent elsewhere by then.
     Prop& step(int frame, Duration delay, int next);
 

@@ -10,9 +10,7 @@ namespace {
 Prop vent() {
     return Prop{}
         .targetOverHotspot(1, "hitobj1", {{"s1", "s10"}, {"bg1", "s1"}})
-        .on(2, {hideBack()})
-        .run(2, 7)
-        .on(7, {unhideBack()})
+        .runWithBackHidden(2, 7)
         .pickUp(7, "object10")
         .restore(use1, 7);
 }
@@ -48,10 +46,9 @@ Prop seat() {
 Prop drawnOnGlass() {
     return Prop{}
         .targetOverHotspot(1, "hitobj5", {{"bg1", "s17"}})
-        .on(2, {hideBack()})
-        .run(2, 10)
+        .runWithBackHidden(2, 10)
         .on(10, {when(inView("bg1") || inView("s17"), {set(glasszoom)})})
-        .on(10, {unhideBack(), when(openlock, {hide("lipzoom"), unhide("hitobj9")})})
+        .on(10, {when(openlock, {hide("lipzoom"), unhide("hitobj9")})})
         .press(10, "lipzoom", {goTo("s18")})
         .targetOverHotspot(10, "hitobj9", {{"bg1", "s17"}})
         .restore(use5, 10);
