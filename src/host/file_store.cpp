@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <toml++/toml.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -14,30 +14,112 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void sync(const fs::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const int failure = descriptor >= 0 && ::fsync(descriptor) == 0 ? 0 : errno;
-    if (descriptor >= 0) ::close(descriptor);
-    if (failure)
-        throw std::system_error(failure, std::generic_category(), "cannot sync " + path.string());
+/// A file descriptor, closed with the scope.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number_ >= 0) ::close(number_);
+    }
+    int operator*() const { return number_; }
+    bool opened() const { return number_ >= 0; }
+
+private:
+    int number_;
+};
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
 }
 
-void writeChecked(const fs::path& file, const std::string& text) {
-    std::ofstream(file) << text;
-    std::ostringstream written;
-    written << std::ifstream(file).rdbuf();
-    if (written.view() != text) throw std::runtime_error("cannot write " + file.string());
-    sync(file);
+/// Its text, or nothing if there is no such file. Opening without waiting keeps a named pipe in
+/// its place from holding up the start.
+std::optional<std::string> readWhole(const fs::path& file) {
+    const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!in.opened() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (!in.opened()) fail("cannot open it");
+    struct stat status {};
+    if (::fstat(*in, &status) != 0) fail("cannot examine it");
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a file");
+    std::string text;
+    char block[4096];
+    ssize_t count = 0;
+    while ((count = ::read(*in, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0) text.append(block, static_cast<std::size_t>(count));
+    }
+    if (count < 0) fail("cannot read it");
+    return text;
+}
+
+void writeWhole(int out, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = ::write(out, text.data(), text.size());
+        if (count < 0 && errno != EINTR) fail("cannot write it");
+        if (count > 0) text.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void syncDirectory(const fs::path& directory) {
+    const Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.opened() || ::fsync(*folder) != 0) fail("cannot sync " + directory.string());
+}
+
+/// What saves that were cut short left beside the file. A save takes far less than a minute, so
+/// older ones belong to no copy of the game that is still saving.
+void removeLeftovers(const fs::path& file) {
+    const std::string stem = file.filename().string() + ".new-";
+    const auto then = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        if (entry.path().filename().string().starts_with(stem) && entry.is_regular_file(error) &&
+            entry.last_write_time(error) < then) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
+/// Puts the text in place of the file in one step, so that every reader, and the file after a
+/// crash at any moment, has the old text or the new one. The text goes first into a file of its
+/// own that no other copy of the game shares, and that is created anew, never through a link.
+void replace(const fs::path& file, const std::string& text) {
+    std::string beside = file.string() + ".new-XXXXXX";
+    const Descriptor out(::mkostemp(beside.data(), O_CLOEXEC | O_NOFOLLOW));
+    if (!out.opened()) fail("cannot create a file beside it");
+    try {
+        writeWhole(*out, text);
+        if (::fsync(*out) != 0) fail("cannot sync it");
+        if (::rename(beside.c_str(), file.c_str()) != 0) fail("cannot replace it");
+    } catch (const std::runtime_error&) {
+        ::unlink(beside.c_str());
+        throw;
+    }
+    syncDirectory(file.parent_path());
 }
 
 }  // namespace
 
 FileStore::FileStore(const fs::path& directory, Console& console)
     : file_(directory / "Pelloran.toml"), console_(console) {
-    std::error_code error;
-    if (!fs::exists(file_, error)) return;
+    removeLeftovers(file_);
+    std::optional<std::string> text;
     try {
-        read();
+        text = readWhole(file_);
+    } catch (const std::runtime_error& failure) {
+        // Perhaps only for now: what it holds is kept, and it is not written over.
+        mayReplace_ = false;
+        console_.write(fmt::format("{} cannot be read ({}), and is left alone", file_.string(),
+                                   failure.what()));
+        return;
+    }
+    if (!text) return;
+    if (text->empty()) {
+        setAside("it is empty");  // saving never leaves it so
+        return;
+    }
+    try {
+        read(*text);
     } catch (const toml::parse_error& failure) {
         setAside(std::string(failure.description()));
     }
@@ -55,24 +137,19 @@ void FileStore::flush() {
         line << toml::table{{key, value}} << '\n';
         text += line.view();
     }
-    const fs::path beside = fs::path(file_) += ".new";
     try {
         if (!mayReplace_) throw std::runtime_error("it could not be read, and is left as it is");
         fs::create_directories(file_.parent_path());
-        writeChecked(beside, text);
-        fs::rename(beside, file_);
-        sync(file_.parent_path());
+        replace(file_, text);
     } catch (const std::runtime_error& failure) {
         console_.write(
             fmt::format("progress was not saved in {}: {}", file_.string(), failure.what()));
-        std::error_code ignored;
-        fs::remove(beside, ignored);
     }
 }
 
-void FileStore::read() {
+void FileStore::read(const std::string& text) {
     constexpr std::int64_t largest = std::numeric_limits<int>::max();
-    const toml::table table = toml::parse_file(file_.string());
+    const toml::table table = toml::parse(text, file_.string());
     for (const auto& [key, node] : table) {
         const std::int64_t value = node.value_exact<std::int64_t>().value_or(-1);
         if (value >= 0) values_.emplace(key.str(), static_cast<int>(std::min(value, largest)));
@@ -87,11 +164,11 @@ void FileStore::setAside(const std::string& reason) {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.unreadable{}", file_.string(), number);
+        aside = fmt::format("{}.damaged{}", file_.string(), number);
     }
     fs::rename(file_, aside, error);
     mayReplace_ = !error;
-    console_.write(fmt::format("{} cannot be read ({}), and is {}", file_.string(), reason,
+    console_.write(fmt::format("{} is damaged ({}), and is {}", file_.string(), reason,
                                error ? "left alone" : "set aside as " + aside.filename().string()));
 }
 

@@ -7,8 +7,8 @@
 
 namespace pelloran {
 
-/// The store "Pelloran", as a TOML file that is only ever replaced whole. Whatever goes wrong with
-/// it costs one line on the console, and play goes on.
+/// The store "Pelloran", as a TOML file that is only ever replaced whole, even while other copies
+/// of the game save. Whatever goes wrong with it costs a line on the console, and play goes on.
 class FileStore final : public Store {
 public:
     FileStore(const std::filesystem::path& directory, Console& console);
@@ -18,7 +18,7 @@ public:
     void flush() override;
 
 private:
-    void read();
+    void read(const std::string& text);
     void setAside(const std::string& reason);
 
     std::filesystem::path file_;

@@ -77,7 +77,10 @@ bool isSection(const Fields& fields, const std::string& name) {
 void readTable(const toml::table& table, const std::string& prefix, const Fields& fields) {
     for (const auto& [key, node] : table) {
         const std::string name = prefix + std::string(key.str());
-        if (node.is_table() && isSection(fields, name)) {
+        if (isSection(fields, name)) {
+            // [[packages]] reads as a list of sections, which nothing takes.
+            if (!node.is_table())
+                reject(key.source(), fmt::format("{0} is a section: [{0}]", name));
             readTable(*node.as_table(), name + '.', fields);
             continue;
         }

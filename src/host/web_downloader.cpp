@@ -1,7 +1,9 @@
 #include "host/web_downloader.h"
 
 #include <curl/curl.h>
+#include <fmt/chrono.h>
 
+#include <array>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -12,10 +14,16 @@ namespace {
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 
+using Clock = std::chrono::steady_clock;
+
 struct Body {
     std::string bytes;
     std::size_t mostBytes;
+    std::chrono::seconds longestSilence;
     bool tooLarge = false;
+    bool silent = false;
+    Clock::time_point lastHeard = Clock::now();
+    std::array<char, CURL_ERROR_SIZE> error{};
 };
 
 std::size_t receive(char* data, std::size_t, std::size_t count, void* into) {
@@ -23,10 +31,18 @@ std::size_t receive(char* data, std::size_t, std::size_t count, void* into) {
     body.tooLarge = count > body.mostBytes - body.bytes.size();
     if (body.tooLarge) return 0;
     body.bytes.append(data, count);
+    body.lastHeard = Clock::now();
     return count;
 }
 
-Easy prepare(const Downloader::Request& request, Body& body) {
+// libcurl's lowest speed does not count the wait for the answer to begin.
+int listen(void* into, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    Body& body = *static_cast<Body*>(into);
+    body.silent = Clock::now() - body.lastHeard > body.longestSilence;
+    return body.silent ? 1 : 0;
+}
+
+Easy prepare(const Downloader::Request& request, const DownloadPatience& patience, Body& body) {
     Easy easy(curl_easy_init(), curl_easy_cleanup);
     const auto set = [&](CURLoption option, auto value) {
         const CURLcode code = curl_easy_setopt(easy.get(), option, value);
@@ -44,15 +60,23 @@ Easy prepare(const Downloader::Request& request, Body& body) {
     set(CURLOPT_FAILONERROR, 1L);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // does not wait for a name look-up that hangs
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, listen);
+    set(CURLOPT_XFERINFODATA, &body);
+    set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(patience.slowFor.count()));
+    set(CURLOPT_LOW_SPEED_LIMIT, patience.lowestSpeed);
+    set(CURLOPT_TIMEOUT, static_cast<long>(patience.longest.count()));
+    set(CURLOPT_ERRORBUFFER, body.error.data());
     set(CURLOPT_WRITEFUNCTION, receive);
     set(CURLOPT_WRITEDATA, &body);
     return easy;
 }
 
-std::string fetch(const Downloader::Request& request, const std::stop_token& stop) {
-    Body body{{}, request.mostBytes};
+std::string fetch(const Downloader::Request& request, const DownloadPatience& patience,
+                  const std::stop_token& stop) {
+    Body body{{}, request.mostBytes, patience.slowFor};
     const Multi multi(curl_multi_init(), curl_multi_cleanup);
-    const Easy easy = prepare(request, body);
+    const Easy easy = prepare(request, patience, body);
     curl_multi_add_handle(multi.get(), easy.get());
     const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
 
@@ -65,16 +89,22 @@ std::string fetch(const Downloader::Request& request, const std::stop_token& sto
     const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
     const CURLcode code = done ? done->data.result : CURLE_ABORTED_BY_CALLBACK;
     if (body.tooLarge) throw std::runtime_error("the download is too large");
+    if (body.silent) {
+        throw std::runtime_error(
+            fmt::format("the server was given up on: it sent nothing for {}", patience.slowFor));
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT)
+        throw std::runtime_error("the server was given up on: " + std::string(body.error.data()));
     if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
     return std::move(body.bytes);
 }
 
 class WebDownload final : public Download {
 public:
-    explicit WebDownload(Downloader::Request request) {
+    WebDownload(Downloader::Request request, const DownloadPatience& patience) {
         std::packaged_task<std::string(std::stop_token)> task(
-            [request = std::move(request)](const std::stop_token& stop) {
-                return fetch(request, stop);
+            [request = std::move(request), patience](const std::stop_token& stop) {
+                return fetch(request, patience, stop);
             });
         bytes_ = task.get_future();
         thread_ = std::jthread(std::move(task));
@@ -94,7 +124,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Download> WebDownloader::start(Request request) {
-    return std::make_unique<WebDownload>(std::move(request));
+    return std::make_unique<WebDownload>(std::move(request), patience_);
 }
 
 }  // namespace pelloran

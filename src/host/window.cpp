@@ -1,5 +1,8 @@
 #include "host/window.h"
 
+#include "host/system.h"
+#include "host/window_icon.h"
+
 namespace pelloran {
 namespace {
 
@@ -38,7 +41,9 @@ Window::Window(std::optional<Size> size, bool waitForDisplay)
           SDL_CreateRenderer(window_.get(), -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),
           "a renderer")),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
-      renderer_(sdl_.get()) {}
+      renderer_(sdl_.get()) {
+    showIcon(window_.get(), resourceDirectory() / "art" / "icon" / "pelloran.svg");
+}
 
 void Window::present(const Clip& root) {
     renderer_.draw(root);

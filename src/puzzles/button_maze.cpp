@@ -7,15 +7,15 @@
 namespace pelloran {
 
 void ButtonMaze::attach(Scene& scene, Clip& clip) const {
-    clip.attach<MazeDrive>(scene, clip, *this);
+    clip.attach<ButtonMazePlay>(scene, clip, *this);
 }
 
-MazeDrive::MazeDrive(Scene& scene, Clip& clip, const ButtonMaze& rules)
+ButtonMazePlay::ButtonMazePlay(Scene& scene, Clip& clip, const ButtonMaze& rules)
     : Puzzle(scene, clip), rules_(rules) {
     wire(100ms, [this] { arm(); });
 }
 
-const Clip* MazeDrive::wayOn() const {
+const Clip* ButtonMazePlay::wayOn() const {
     if (!car().visible()) return nullptr;
     for (auto rule = rules_.buttons.begin(); const Clip* button : clip().series("s")) {
         for (const ButtonMaze::Step& step : rule++->steps) {
@@ -26,12 +26,12 @@ const Clip* MazeDrive::wayOn() const {
 }
 
 /// Goes by the car's frame alone, so that a press during a glide counts as one after it.
-bool MazeDrive::isOn(int marker) const {
+bool ButtonMazePlay::isOn(int marker) const {
     const Clip& region = clip()[numbered("r", marker)];
     return car().bounds().overlaps(region.transform()(region.bounds()));
 }
 
-void MazeDrive::arm() {
+void ButtonMazePlay::arm() {
     for (std::size_t at = 0; Clip * button : clip().series("s")) {
         button->on(Event::press, [this, button, &rule = rules_.buttons.at(at++)] {
             button->play(2, 1);
@@ -40,7 +40,7 @@ void MazeDrive::arm() {
     }
 }
 
-void MazeDrive::drive(const ButtonMaze::Button& button) {
+void ButtonMazePlay::drive(const ButtonMaze::Button& button) {
     const Point from = car().bounds().centre();
     for (bool taken = false; const ButtonMaze::Step& step : button.steps) {
         taken = !(step.otherwise && taken) && isOn(step.marker);
@@ -56,14 +56,14 @@ void MazeDrive::drive(const ButtonMaze::Button& button) {
     glideFrom(from);
 }
 
-void MazeDrive::arrive() {
+void ButtonMazePlay::arrive() {
     car().setVisible(false);
     perform(rules_.onGoal, scene(), clip());
     succeed(rules_.result);
 }
 
 /// The car is seen to drive along each stretch of road, but is put back on the start at once.
-void MazeDrive::glideFrom(Point from) {
+void ButtonMazePlay::glideFrom(Point from) {
     const bool drove = car().frame() != ButtonMaze::start;
     car().setPosition(drove ? from - car().bounds().centre() : Point{});
     car().tween({.position = Point{}}, 300ms);

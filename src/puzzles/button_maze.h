@@ -38,9 +38,9 @@ struct ButtonMaze {
 };
 
 /// A button maze in play.
-class MazeDrive final : public Puzzle {
+class ButtonMazePlay final : public Puzzle {
 public:
-    MazeDrive(Scene& scene, Clip& clip, const ButtonMaze& rules);
+    ButtonMazePlay(Scene& scene, Clip& clip, const ButtonMaze& rules);
 
     /// The button that takes the car on from where it is; none once it has arrived.
     const Clip* wayOn() const;

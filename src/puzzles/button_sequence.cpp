@@ -9,17 +9,17 @@ constexpr int lit = 2;
 }  // namespace
 
 void ButtonSequence::attach(Scene& scene, Clip& clip) const {
-    clip.attach<ButtonSequenceLock>(scene, clip, *this);
+    clip.attach<ButtonSequencePlay>(scene, clip, *this);
 }
 
-ButtonSequenceLock::ButtonSequenceLock(Scene& scene, Clip& clip, const ButtonSequence& rules)
+ButtonSequencePlay::ButtonSequencePlay(Scene& scene, Clip& clip, const ButtonSequence& rules)
     : Puzzle(scene, clip), rules_(rules) {
     wire(300ms, [this] {
         for (Clip* button : buttons()) button->on(Event::press, [this, button] { press(*button); });
     });
 }
 
-void ButtonSequenceLock::press(Clip& button) {
+void ButtonSequencePlay::press(Clip& button) {
     button.show(lit);
     const std::vector<Clip*> order = buttons();
     const bool inTurn = count_ < order.size() && order[count_] == &button;
@@ -28,7 +28,7 @@ void ButtonSequenceLock::press(Clip& button) {
     if (++count_ == order.size()) succeed(rules_.result);
 }
 
-void ButtonSequenceLock::startOver() {
+void ButtonSequencePlay::startOver() {
     count_ = 0;
     clip().after(100ms, [this] {
         for (Clip* button : buttons()) button->show(dark);

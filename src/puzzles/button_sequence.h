@@ -18,9 +18,9 @@ struct ButtonSequence {
     void attach(Scene& scene, Clip& clip) const;
 };
 
-class ButtonSequenceLock final : public Puzzle {
+class ButtonSequencePlay final : public Puzzle {
 public:
-    ButtonSequenceLock(Scene& scene, Clip& clip, const ButtonSequence& rules);
+    ButtonSequencePlay(Scene& scene, Clip& clip, const ButtonSequence& rules);
 
     /// In the order that opens the lock.
     std::vector<Clip*> buttons() const { return clip().series(rules_.buttons); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "puzzles/dial_puzzle.h"
+#include "puzzles/dial_play.h"
 #include "stage/names.h"
 
 namespace pelloran {
@@ -33,9 +33,10 @@ void colourEdges(const Clip& cube, int colour) {
     for (Clip* edge : cube.series("v")) edge->show(colour);
 }
 
-class Cube final : public DialPuzzle {
+class DialCubePlay final : public DialPlay {
 public:
-    Cube(Scene& scene, Clip& clip, const DialCube& rules) : DialPuzzle(scene, clip), rules_(rules) {
+    DialCubePlay(Scene& scene, Clip& clip, const DialCube& rules)
+        : DialPlay(scene, clip), rules_(rules) {
         clip["cube1"].on(Event::press, [this] { turnTo(1); });
     }
 
@@ -76,7 +77,7 @@ private:
 }  // namespace
 
 void DialCube::attach(Scene& scene, Clip& clip) const {
-    clip.attach<Cube>(scene, clip, *this);
+    clip.attach<DialCubePlay>(scene, clip, *this);
 }
 
 Action copyEdgesOf(const std::string& cube) {

@@ -1,13 +1,14 @@
 #include "puzzles/dial_lock.h"
 
-#include "puzzles/dial_puzzle.h"
+#include "puzzles/dial_play.h"
 
 namespace pelloran {
 namespace {
 
-class Lock final : public DialPuzzle {
+class DialLockPlay final : public DialPlay {
 public:
-    Lock(Scene& scene, Clip& clip, const DialLock& rules) : DialPuzzle(scene, clip), rules_(rules) {
+    DialLockPlay(Scene& scene, Clip& clip, const DialLock& rules)
+        : DialPlay(scene, clip), rules_(rules) {
         wire(rules_.wiring, [this] {
             if (rules_.solved.holds(this->scene())) return;
             armDials(rules_.gate, [this] { succeed(rules_.result); });
@@ -24,7 +25,18 @@ private:
 }  // namespace
 
 void DialLock::attach(Scene& scene, Clip& clip) const {
-    clip.attach<Lock>(scene, clip, *this);
+    clip.attach<DialLockPlay>(scene, clip, *this);
+}
+
+DialLock DialLocks::operator()(std::string dials, Combination target, Condition gate,
+                               Actions actions) const {
+    Result opening = result;
+    opening.actions = std::move(actions);
+    return {.dials = std::move(dials),
+            .target = std::move(target),
+            .gate = std::move(gate),
+            .wiring = wiring,
+            .result = std::move(opening)};
 }
 
 }  // namespace pelloran

@@ -42,4 +42,18 @@ struct DialLock {
     void attach(Scene& scene, Clip& clip) const;
 };
 
+/// What a level's dial locks share: each has only its own dials, target, gate and actions.
+struct DialLocks {
+    std::string dials{};
+    std::optional<Duration> wiring{};
+    /// Its actions are each lock's own.
+    Result result{};
+
+    DialLock operator()(Combination target, Condition gate, Actions actions) const {
+        return (*this)(dials, std::move(target), std::move(gate), std::move(actions));
+    }
+    DialLock operator()(std::string dials, Combination target, Condition gate,
+                        Actions actions) const;
+};
+
 }  // namespace pelloran

@@ -12,23 +12,23 @@ constexpr LineStyle trailStyle{.width = 1, .colour = 0xFF0000};
 }  // namespace
 
 void DragMaze::attach(Scene& scene, Clip& clip) const {
-    clip.attach<DragMazePuzzle>(scene, clip, *this);
+    clip.attach<DragMazePlay>(scene, clip, *this);
 }
 
-DragMazePuzzle::DragMazePuzzle(Scene& scene, Clip& clip, const DragMaze& rules)
+DragMazePlay::DragMazePlay(Scene& scene, Clip& clip, const DragMaze& rules)
     : Puzzle(scene, clip), rules_(rules) {
     wire(0ms, [this] {
         for (Clip* start : starts()) start->on(Event::press, [this] { begin(); });
     });
 }
 
-std::vector<Clip*> DragMazePuzzle::starts() const {
+std::vector<Clip*> DragMazePlay::starts() const {
     std::vector<Clip*> places = clip().series("s");
     std::erase(places, &goal());
     return places;
 }
 
-void DragMazePuzzle::begin() {
+void DragMazePlay::begin() {
     trail().setStyle(trailStyle);
     trail().moveTo(clip().pointer());
     ball().setVisible(true);
@@ -37,14 +37,14 @@ void DragMazePuzzle::begin() {
     clip().listen(Signal::pointerRelease, [this] { drop(); });
 }
 
-void DragMazePuzzle::follow() {
+void DragMazePlay::follow() {
     trail().lineTo(clip().pointer());
     for (int wall = firstWall; wall <= lastWall; ++wall) {
         if (ball().overlaps(clip()[numbered("h", wall)])) return trail().clear();
     }
 }
 
-void DragMazePuzzle::drop() {
+void DragMazePlay::drop() {
     trail().clear();
     ball().stopDrag();
     ball().setVisible(false);

@@ -14,9 +14,9 @@ struct DragMaze {
     void attach(Scene& scene, Clip& clip) const;
 };
 
-class DragMazePuzzle final : public Puzzle {
+class DragMazePlay final : public Puzzle {
 public:
-    DragMazePuzzle(Scene& scene, Clip& clip, const DragMaze& rules);
+    DragMazePlay(Scene& scene, Clip& clip, const DragMaze& rules);
 
     std::vector<Clip*> starts() const;
     Clip& goal() const { return clip()["s10"]; }

@@ -4,7 +4,7 @@
 
 namespace pelloran {
 
-LightGrid::LightGrid(Scene& scene, Clip& clip, const Result& result)
+LightGridPlay::LightGridPlay(Scene& scene, Clip& clip, const Result& result)
     : Puzzle(scene, clip), result_(result) {
     wire(300ms, [this] {
         showAll(lit);
@@ -12,16 +12,16 @@ LightGrid::LightGrid(Scene& scene, Clip& clip, const Result& result)
     });
 }
 
-void LightGrid::showAll(int frame) const {
+void LightGridPlay::showAll(int frame) const {
     for (Clip* cell : cells()) cell->show(frame);
 }
 
-void LightGrid::arm() {
+void LightGridPlay::arm() {
     showAll(dark);
     for (Clip* cell : cells()) cell->on(Event::press, [this, cell] { press(*cell); });
 }
 
-void LightGrid::press(Clip& cell) {
+void LightGridPlay::press(Clip& cell) {
     cell.show(lit);
     pressed(cell);
     if (std::ranges::all_of(answer(), [](const Clip* wanted) { return wanted->frame() == lit; }))

@@ -8,14 +8,14 @@ namespace pelloran {
 
 /// A grid of cells `c1`, `c2`, ... that flash once and then light up when pressed. It is solved
 /// when the cells of its answer are all lit. A subclass gives the rule by which they go dark again.
-class LightGrid : public Puzzle {
+class LightGridPlay : public Puzzle {
 public:
     /// A cell's frames.
     static constexpr int dark = 1;
     static constexpr int lit = 2;
 
     /// `result` must outlive the puzzle.
-    LightGrid(Scene& scene, Clip& clip, const Result& result);
+    LightGridPlay(Scene& scene, Clip& clip, const Result& result);
 
     std::vector<Clip*> cells() const { return clip().series("c"); }
     /// The cells that must be lit, in an order that the rule accepts.

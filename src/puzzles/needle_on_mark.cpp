@@ -3,15 +3,15 @@
 namespace pelloran {
 
 void NeedleOnMark::attach(Scene& scene, Clip& clip) const {
-    clip.attach<NeedleOnMarkPuzzle>(scene, clip, *this);
+    clip.attach<NeedleOnMarkPlay>(scene, clip, *this);
 }
 
-NeedleOnMarkPuzzle::NeedleOnMarkPuzzle(Scene& scene, Clip& clip, const NeedleOnMark& rules)
-    : NeedleDrag(scene, clip, rules.needle), rules_(rules) {
+NeedleOnMarkPlay::NeedleOnMarkPlay(Scene& scene, Clip& clip, const NeedleOnMark& rules)
+    : NeedlePlay(scene, clip, rules.needle), rules_(rules) {
     arm();
 }
 
-void NeedleOnMarkPuzzle::released() {
+void NeedleOnMarkPlay::released() {
     if (!touches(rules_.mark) || !rules_.gate.holds(scene())) return;
     perform(rules_.onMark, scene(), clip());
     if (!rules_.complete.holds(scene())) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzles/needle_drag.h"
+#include "puzzles/needle.h"
 
 namespace pelloran {
 
@@ -19,9 +19,9 @@ struct NeedleOnMark {
     void attach(Scene& scene, Clip& clip) const;
 };
 
-class NeedleOnMarkPuzzle final : public NeedleDrag {
+class NeedleOnMarkPlay final : public NeedlePlay {
 public:
-    NeedleOnMarkPuzzle(Scene& scene, Clip& clip, const NeedleOnMark& rules);
+    NeedleOnMarkPlay(Scene& scene, Clip& clip, const NeedleOnMark& rules);
 
     Clip& mark() const { return clip()[rules_.mark]; }
 

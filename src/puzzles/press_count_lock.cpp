@@ -8,17 +8,17 @@ constexpr Glow accepted{.colour = 0xFCFCFC, .blur = 56};
 }  // namespace
 
 void PressCountLock::attach(Scene& scene, Clip& clip) const {
-    clip.attach<PressCountPuzzle>(scene, clip, *this);
+    clip.attach<PressCountLockPlay>(scene, clip, *this);
 }
 
-PressCountPuzzle::PressCountPuzzle(Scene& scene, Clip& clip, const PressCountLock& rules)
+PressCountLockPlay::PressCountLockPlay(Scene& scene, Clip& clip, const PressCountLock& rules)
     : Puzzle(scene, clip), rules_(rules) {
     for (Clip* button : clip.series("s")) {
         button->on(Event::press, [this, button] { press(*button); });
     }
 }
 
-std::vector<Clip*> PressCountPuzzle::remaining() const {
+std::vector<Clip*> PressCountLockPlay::remaining() const {
     std::vector<Clip*> sequence;
     for (auto count = rules_.presses.begin(); Clip * button : clip().series("s")) {
         sequence.insert(sequence.end(), static_cast<std::size_t>(*count++), button);
@@ -26,7 +26,7 @@ std::vector<Clip*> PressCountPuzzle::remaining() const {
     return {sequence.begin() + cnt1_, sequence.end()};
 }
 
-void PressCountPuzzle::press(Clip& button) {
+void PressCountLockPlay::press(Clip& button) {
     button.play(2, 1);
     if (&button != remaining().front() || !rules_.gate.holds(scene())) {
         cnt1_ = 0;

@@ -17,9 +17,9 @@ struct PressCountLock {
     void attach(Scene& scene, Clip& clip) const;
 };
 
-class PressCountPuzzle final : public Puzzle {
+class PressCountLockPlay final : public Puzzle {
 public:
-    PressCountPuzzle(Scene& scene, Clip& clip, const PressCountLock& rules);
+    PressCountLockPlay(Scene& scene, Clip& clip, const PressCountLock& rules);
 
     /// The buttons still to be pressed, one entry for each press.
     std::vector<Clip*> remaining() const;

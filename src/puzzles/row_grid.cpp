@@ -9,10 +9,10 @@
 namespace pelloran {
 namespace {
 
-class Grid final : public LightGrid {
+class RowGridPlay final : public LightGridPlay {
 public:
-    Grid(Scene& scene, Clip& clip, const RowGrid& rules)
-        : LightGrid(scene, clip, rules.result), rowLength_(rules.rowLength) {}
+    RowGridPlay(Scene& scene, Clip& clip, const RowGrid& rules)
+        : LightGridPlay(scene, clip, rules.result), rowLength_(rules.rowLength) {}
 
     std::vector<Clip*> answer() const override { return cells(); }
 
@@ -53,7 +53,7 @@ private:
 }  // namespace
 
 void RowGrid::attach(Scene& scene, Clip& clip) const {
-    clip.attach<Grid>(scene, clip, *this);
+    clip.attach<RowGridPlay>(scene, clip, *this);
 }
 
 }  // namespace pelloran

@@ -6,10 +6,10 @@
 namespace pelloran {
 namespace {
 
-class Grid final : public LightGrid {
+class SequenceGridPlay final : public LightGridPlay {
 public:
-    Grid(Scene& scene, Clip& clip, const SequenceGrid& rules)
-        : LightGrid(scene, clip, rules.result), rules_(rules) {}
+    SequenceGridPlay(Scene& scene, Clip& clip, const SequenceGrid& rules)
+        : LightGridPlay(scene, clip, rules.result), rules_(rules) {}
 
     std::vector<Clip*> answer() const override {
         std::vector<Clip*> wanted;
@@ -41,7 +41,7 @@ private:
 }  // namespace
 
 void SequenceGrid::attach(Scene& scene, Clip& clip) const {
-    clip.attach<Grid>(scene, clip, *this);
+    clip.attach<SequenceGridPlay>(scene, clip, *this);
 }
 
 }  // namespace pelloran

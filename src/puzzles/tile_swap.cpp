@@ -8,19 +8,19 @@
 namespace pelloran {
 
 void TileSwap::attach(Scene& scene, Clip& clip) const {
-    clip.attach<TileBoard>(scene, clip, *this);
+    clip.attach<TileSwapPlay>(scene, clip, *this);
 }
 
-TileBoard::TileBoard(Scene& scene, Clip& clip, const TileSwap& rules)
+TileSwapPlay::TileSwapPlay(Scene& scene, Clip& clip, const TileSwap& rules)
     : Puzzle(scene, clip), rules_(rules) {
     wire(0ms, [this] { deal(); });
 }
 
-bool TileBoard::accepts(std::size_t place, int frame) const {
+bool TileSwapPlay::accepts(std::size_t place, int frame) const {
     return std::ranges::count(rules_.target.at(place), frame) != 0;
 }
 
-void TileBoard::deal() {
+void TileSwapPlay::deal() {
     const std::vector<Clip*> all = tiles();
     const int lastFrame = rules_.firstFrame + static_cast<int>(all.size()) - 1;
     const std::vector<int> genarr =
@@ -31,7 +31,7 @@ void TileBoard::deal() {
     }
 }
 
-void TileBoard::press(Clip& tile) {
+void TileSwapPlay::press(Clip& tile) {
     if (Clip* first = std::exchange(remembered_, nullptr)) {
         first->setGlow(std::nullopt);
         const int piece = first->frame();
@@ -46,7 +46,7 @@ void TileBoard::press(Clip& tile) {
     succeed(rules_.result);
 }
 
-bool TileBoard::isWhole() const {
+bool TileSwapPlay::isWhole() const {
     for (std::size_t place = 0; const Clip* tile : tiles()) {
         if (!accepts(place++, tile->frame())) return false;
     }

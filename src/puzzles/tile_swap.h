@@ -27,9 +27,9 @@ struct TileSwap {
 };
 
 /// A tile swap in play.
-class TileBoard final : public Puzzle {
+class TileSwapPlay final : public Puzzle {
 public:
-    TileBoard(Scene& scene, Clip& clip, const TileSwap& rules);
+    TileSwapPlay(Scene& scene, Clip& clip, const TileSwap& rules);
 
     std::vector<Clip*> tiles() const { return clip().series(rules_.tiles); }
     /// Whether the frame is right for the tile at this place, counted from 0.

@@ -17,15 +17,15 @@ int stopLampOf(std::size_t window) {
 }  // namespace
 
 void TimingGame::attach(Scene& scene, Clip& clip) const {
-    clip.attach<CarRun>(scene, clip, *this);
+    clip.attach<TimingGamePlay>(scene, clip, *this);
 }
 
-CarRun::CarRun(Scene& scene, Clip& clip, const TimingGame& rules)
+TimingGamePlay::TimingGamePlay(Scene& scene, Clip& clip, const TimingGame& rules)
     : Puzzle(scene, clip), rules_(rules) {
     wire(0ms, [this] { start(); });
 }
 
-void CarRun::start() {
+void TimingGamePlay::start() {
     for (std::size_t window = 0; window < rules_.windows.size(); ++window) {
         timers_.push_back(
             clip().every(300ms, [this, window] { changeLights(stopLampOf(window)); }));
@@ -42,7 +42,7 @@ void CarRun::start() {
     });
 }
 
-void CarRun::changeLights(int stopLamp) {
+void TimingGamePlay::changeLights(int stopLamp) {
     const int last = stopLamp + lampsPerLight - 1;
     const int chosen =
         randomNumber::generateRandom(stopLamp, last, scene().shell().random()).front();
@@ -51,13 +51,13 @@ void CarRun::changeLights(int stopLamp) {
     }
 }
 
-void CarRun::setRunning(bool running) {
+void TimingGamePlay::setRunning(bool running) {
     running_ = running;
     if (running) return car().playFrom(car().frame());
     car().stop();
 }
 
-void CarRun::haltAtRedLights() {
+void TimingGamePlay::haltAtRedLights() {
     for (std::size_t window = 0; window < rules_.windows.size(); ++window) {
         const auto [first, last] = rules_.windows[window];
         const bool inside = car().frame() >= first && car().frame() <= last;
@@ -68,20 +68,20 @@ void CarRun::haltAtRedLights() {
     }
 }
 
-void CarRun::countZones() {
+void TimingGamePlay::countZones() {
     for (const Clip* zone : clip().series("hit")) {
         if (zone->overlaps(car())) clip()["green_txt"].setText(std::to_string(++count_));
     }
 }
 
-void CarRun::finish() {
+void TimingGamePlay::finish() {
     setRunning(false);
     car().disarm();
     for (const Scheduler::Ticket timer : timers_) clip().cancel(timer);
     succeed(rules_.result);
 }
 
-Clip& CarRun::lamp(int number) const {
+Clip& TimingGamePlay::lamp(int number) const {
     return clip()[numbered("a", number)];
 }
 

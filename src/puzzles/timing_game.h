@@ -27,9 +27,9 @@ struct TimingGame {
     void attach(Scene& scene, Clip& clip) const;
 };
 
-class CarRun final : public Puzzle {
+class TimingGamePlay final : public Puzzle {
 public:
-    CarRun(Scene& scene, Clip& clip, const TimingGame& rules);
+    TimingGamePlay(Scene& scene, Clip& clip, const TimingGame& rules);
 
     Clip& car() const { return clip()["car"]; }
 

@@ -9,20 +9,20 @@ constexpr std::size_t unsureMarks = 2;
 }  // namespace
 
 void TurnCount::attach(Scene& scene, Clip& clip) const {
-    clip.attach<TurnCounter>(scene, clip, *this);
+    clip.attach<TurnCountPlay>(scene, clip, *this);
 }
 
-TurnCounter::TurnCounter(Scene& scene, Clip& clip, const TurnCount& rules)
-    : NeedleDrag(scene, clip, rules.needle), rules_(rules) {
+TurnCountPlay::TurnCountPlay(Scene& scene, Clip& clip, const TurnCount& rules)
+    : NeedlePlay(scene, clip, rules.needle), rules_(rules) {
     if (!rules_.solved.holds(scene)) arm();
 }
 
-std::vector<std::string> TurnCounter::course(bool backward) {
+std::vector<std::string> TurnCountPlay::course(bool backward) {
     if (backward) return {"hit5", "hit4", "hit3", "hit2", "hit1", "scr"};
     return {"hit1", "hit2", "hit3", "hit4", "hit5", "scr"};
 }
 
-void TurnCounter::moving() {
+void TurnCountPlay::moving() {
     if (!backward_ && passMarks()) countTurn();
     if (!backward_) return;
 
@@ -31,14 +31,14 @@ void TurnCounter::moving() {
     if (passed_ <= unsureMarks && touches("hit2")) passed_ = 0;
 }
 
-bool TurnCounter::passMarks() {
+bool TurnCountPlay::passMarks() {
     if (passed_ == 0 && !rules_.gate.holds(scene())) return false;
     const std::vector<std::string> marks = course(backward_);
     while (passed_ < marks.size() && touches(marks[passed_])) ++passed_;
     return passed_ == marks.size();
 }
 
-void TurnCounter::countTurn() {
+void TurnCountPlay::countTurn() {
     passed_ = 0;
     Clip& counter = clip()["rot_txt"];
     counter.setText(std::to_string(++turns_));

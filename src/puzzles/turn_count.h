@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzles/needle_drag.h"
+#include "puzzles/needle.h"
 
 namespace pelloran {
 
@@ -24,9 +24,9 @@ struct TurnCount {
     void attach(Scene& scene, Clip& clip) const;
 };
 
-class TurnCounter final : public NeedleDrag {
+class TurnCountPlay final : public NeedlePlay {
 public:
-    TurnCounter(Scene& scene, Clip& clip, const TurnCount& rules);
+    TurnCountPlay(Scene& scene, Clip& clip, const TurnCount& rules);
 
     const TurnCount& rules() const { return rules_; }
     /// The marks in the order in which one turn meets them, ending with the start mark.

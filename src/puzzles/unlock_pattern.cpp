@@ -12,25 +12,25 @@ constexpr LineStyle strokeStyle{.width = 3, .colour = 0x2442BB};
 }  // namespace
 
 void UnlockPattern::attach(Scene& scene, Clip& clip) const {
-    clip.attach<UnlockPatternPuzzle>(scene, clip, *this);
+    clip.attach<UnlockPatternPlay>(scene, clip, *this);
 }
 
-UnlockPatternPuzzle::UnlockPatternPuzzle(Scene& scene, Clip& clip, const UnlockPattern& rules)
+UnlockPatternPlay::UnlockPatternPlay(Scene& scene, Clip& clip, const UnlockPattern& rules)
     : Puzzle(scene, clip), rules_(rules) {
     for (Clip* start : clip.series("s")) start->on(Event::press, [this] { begin(); });
 }
 
-Clip& UnlockPatternPuzzle::dot(int number) const {
+Clip& UnlockPatternPlay::dot(int number) const {
     return clip()[numbered("s", number)];
 }
 
-std::vector<Clip*> UnlockPatternPuzzle::pattern() const {
+std::vector<Clip*> UnlockPatternPlay::pattern() const {
     std::vector<Clip*> dots{&dot(rules_.anchor)};
     for (const int number : rules_.others) dots.push_back(&dot(number));
     return dots;
 }
 
-void UnlockPatternPuzzle::begin() {
+void UnlockPatternPlay::begin() {
     line().setStyle(strokeStyle);
     line().moveTo(clip().pointer());
     cursor().setVisible(true);
@@ -39,7 +39,7 @@ void UnlockPatternPuzzle::begin() {
     clip().listen(Signal::pointerRelease, [this] { end(); });
 }
 
-void UnlockPatternPuzzle::extend() {
+void UnlockPatternPlay::extend() {
     const auto touched = [this](const Clip* other) { return cursor().overlaps(*other); };
     line().lineTo(clip().pointer());
     if (std::ranges::any_of(clip().parent()->series("pen"), touched)) line().clear();
@@ -55,7 +55,7 @@ void UnlockPatternPuzzle::extend() {
     }
 }
 
-void UnlockPatternPuzzle::end() {
+void UnlockPatternPlay::end() {
     clip().listen(Signal::pointerMove, {});
     clip().listen(Signal::pointerRelease, {});
     line().clear();

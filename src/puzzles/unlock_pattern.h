@@ -23,9 +23,9 @@ struct UnlockPattern {
     void attach(Scene& scene, Clip& clip) const;
 };
 
-class UnlockPatternPuzzle final : public Puzzle {
+class UnlockPatternPlay final : public Puzzle {
 public:
-    UnlockPatternPuzzle(Scene& scene, Clip& clip, const UnlockPattern& rules);
+    UnlockPatternPlay(Scene& scene, Clip& clip, const UnlockPattern& rules);
 
     /// The dots of the pattern, the anchor first.
     std::vector<Clip*> pattern() const;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "scene/binding.h"
 #include "scene/close_ups.h"
 #include "scene/script.h"
+#include "scene/shaken_container.h"
 #include "scene/strip.h"
 
 namespace pelloran {
@@ -26,16 +26,6 @@ struct PickUpRule {
     Actions effect;
 };
 
-/// A container that each sensor reading moves on one frame while its item's panel is open.
-struct Shake {
-    int item;
-    std::string container;
-    int firstFrame;
-    int lastFrame;  ///< where it stays
-    /// Readings of this many g or fewer, either way, do not count.
-    std::optional<double> threshold{};
-};
-
 /// The names and manners in which the kinds of scene differ.
 struct SceneStyle {
     StripStyle strip;
@@ -50,7 +40,7 @@ struct Content {
     std::vector<CloseUp> closeUps{};
     std::vector<UseRule> uses{};
     std::vector<PickUpRule> pickUps{};
-    std::vector<Shake> shakes{};
+    std::vector<ShakenContainer> shaken{};
     Bindings bindings{};
 };
 

@@ -1,6 +1,10 @@
 #include "scene/prop.h"
 
+#include <algorithm>
+
 #include "scene/scene.h"
+#include "scene/view_scene.h"
+#include "stage/names.h"
 
 namespace pelloran {
 
@@ -19,6 +23,10 @@ Prop& Prop::run(int frame, const std::vector<Duration>& delays) {
 
 Prop& Prop::run(int first, int last, Duration delay) {
     return run(first, std::vector(static_cast<std::size_t>(last - first), delay));
+}
+
+Prop& Prop::runWithBackHidden(int first, int last) {
+    return on(first, {hideBack()}).run(first, last).on(last, {unhideBack()});
 }
 
 Prop& Prop::step(int frame, Duration delay, int next) {
@@ -44,6 +52,14 @@ Prop& Prop::target(int frame, const std::string& target) {
     return arm(frame, target, [](Scene& scene, Clip&, Clip& control) { scene.armTarget(control); });
 }
 
+Prop& Prop::targetOverHotspot(int frame, const std::string& target, std::vector<Lead> leads) {
+    const Action lead = [leads = std::move(leads)](Scene& scene, Clip&) {
+        const auto from = std::ranges::find(leads, scene.view(), &Lead::from);
+        if (from != leads.end()) scene.goTo(from->to);
+    };
+    return this->target(frame, target).click(frame, target, {lead});
+}
+
 Prop& Prop::restore(Condition condition, int frame) {
     restores_.push_back({std::move(condition), frame});
     return *this;
@@ -61,6 +77,13 @@ Prop& Prop::answer(Event event, int frame, const std::string& control, const Act
     return arm(frame, control, [=](Scene& scene, Clip& self, Clip& armed) {
         armed.on(event, [actions, &scene, &self] { perform(actions, scene, self); });
     });
+}
+
+Prop tapOpen(std::string_view stem, int taps, const std::string& object) {
+    Prop prop;
+    for (int frame = 1; frame <= taps; ++frame)
+        prop.press(frame, numbered(stem, frame), {showNext()});
+    return prop.pickUp(taps + 1, object);
 }
 
 void Prop::attach(Scene& scene, Clip& clip, bool live) const {

@@ -15,12 +15,19 @@ namespace pelloran {
 /// A display twin shows the same frames and performs the same actions, but arms nothing.
 class Prop {
 public:
+    struct Lead {
+        std::string from;
+        std::string to;
+    };
+
     /// Performs the actions on every arrival on the frame.
     Prop& on(int frame, Actions actions);
     /// From `frame` on, shows each next frame after the next of the delays.
     Prop& run(int frame, const std::vector<Duration>& delays);
     /// From `first` to `last`, one frame every `delay`.
     Prop& run(int first, int last, Duration delay = 300ms);
+    /// The same in a `ViewScene`, with its back button hidden until the last frame.
+    Prop& runWithBackHidden(int first, int last);
     /// Goes from one frame to another after a delay, unless it has been sent elsewhere by then.
     Prop& step(int frame, Duration delay, int next);
 
@@ -29,6 +36,9 @@ public:
     Prop& click(int frame, const std::string& control, const Actions& actions);
     Prop& pickUp(int frame, const std::string& object);
     Prop& target(int frame, const std::string& target);
+    /// A use target that lies over a hotspot. A touch that uses nothing on it ends as a click,
+    /// which goes where the hotspot would have: from each view listed, to the one beside it.
+    Prop& targetOverHotspot(int frame, const std::string& target, std::vector<Lead> leads);
 
     /// A prop that is built while the condition holds starts on this frame; the last such wins.
     Prop& restore(Condition condition, int frame);
@@ -68,6 +78,9 @@ template <FlagEnum Flag>
 Prop flap(const std::string& control, Flag opened) {
     return Prop{}.press(1, control, {set(opened), show(2)});
 }
+
+/// Something that a tap on each of `stem`1, `stem`2, ... opens by a frame, its object on the last.
+Prop tapOpen(std::string_view stem, int taps, const std::string& object);
 
 /// A panel's content that a click opens to frame 2, and its item's icon with it.
 inline Prop detail(const std::string& control, int item) {

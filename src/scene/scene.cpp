@@ -7,15 +7,32 @@
 #include "stage/stage.h"
 
 namespace pelloran {
+namespace {
+
+/// The panels and props of the shaken containers join the others.
+Content unpacked(Content content) {
+    for (const ShakenContainer& container : content.shaken) {
+        content.closeUps.push_back(container.closeUp());
+        content.bindings.push_back(container.binding());
+    }
+    return content;
+}
+
+}  // namespace
 
 Scene::Scene(Clip& clip, Mainclass& shell, Content content)
     : clip_(clip),
       shell_(shell),
-      content_(std::move(content)),
+      content_(unpacked(std::move(content))),
       strip_(clip, content_.style.strip, [this](int item) { select(item); }),
       closeUps_(*this, content_.style.closeUps, content_.closeUps) {
     clip_.onBuilt([this](Clip& built) { bind(built); });
-    clip_.onFrame([this] { enterView(); });
+    for (const ShakenContainer& container : content_.shaken)
+        hearing_.push_back(container.shake.onceAfter.empty());
+    clip_.onFrame([this] {
+        listenAgain();
+        enterView();
+    });
     clip_.listen(Signal::tilt, [this] { shake(clip_.stage().lastTilt()); });
     clip_.after(content_.style.clockDelay, [this] { shell_.startClock(); });
 }
@@ -94,13 +111,25 @@ void Scene::useOn(Clip& target) {
     }
 }
 
+void Scene::listenAgain() {
+    for (std::size_t index = 0; index < content_.shaken.size(); ++index) {
+        const Shake& shake = content_.shaken[index].shake;
+        if (shake.onceAfter != view()) continue;
+        clip_.after(shake.delay, [this, index] { hearing_[index] = true; });
+    }
+}
+
 void Scene::shake(double sideways) {
-    for (const Shake& rule : content_.shakes) {
-        if (rule.item != closeUps_.openItem()) continue;
-        if (rule.threshold && std::abs(sideways) <= *rule.threshold) continue;
-        Clip& container = clip_[rule.container];
-        const int frame = container.frame();
-        if (frame >= rule.firstFrame && frame < rule.lastFrame) container.show(frame + 1);
+    for (std::size_t index = 0; index < content_.shaken.size(); ++index) {
+        const ShakenContainer& container = content_.shaken[index];
+        const Shake& shake = container.shake;
+        if (!hearing_[index] || (shake.threshold && std::abs(sideways) <= *shake.threshold))
+            continue;
+        if (!shake.onceAfter.empty()) hearing_[index] = false;
+        if (container.item != closeUps_.openItem()) continue;
+        Clip& held = clip_[container.path()];
+        const int frame = held.frame();
+        if (frame >= container.shakenFrom() && frame < container.lastFrame) held.show(frame + 1);
     }
 }
 

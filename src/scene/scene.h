@@ -64,6 +64,8 @@ private:
     void hideIfTaken(Clip& clip) const;
     void deselect();
     void useOn(Clip& target);
+    /// Lets the containers that hear one reading after each showing of this view hear one.
+    void listenAgain();
     void shake(double sideways);
 
     Clip& clip_;
@@ -73,6 +75,7 @@ private:
     Strip strip_;
     CloseUps closeUps_;
     SymbolClue clue_;
+    std::vector<bool> hearing_;  // for each shaken container
     int selected_ = 0;
     bool completed_ = false;
 };

@@ -22,6 +22,14 @@ using FlagId = std::uint8_t;
 template <class T>
 concept FlagEnum = std::is_enum_v<T> && std::same_as<std::underlying_type_t<T>, FlagId>;
 
+/// A flag of whichever level, for the tables that levels share.
+struct AnyFlag {
+    template <FlagEnum Flag>
+    AnyFlag(Flag flag) : id(static_cast<FlagId>(flag)) {}
+
+    FlagId id;
+};
+
 /// A question about the scene. A flag is the condition that it is set; an empty one always holds.
 class Condition {
 public:
@@ -29,6 +37,7 @@ public:
     explicit Condition(std::function<bool(const Scene&)> test) : test_(std::move(test)) {}
     template <FlagEnum Flag>
     Condition(Flag flag) : Condition(isSet(static_cast<FlagId>(flag))) {}
+    Condition(AnyFlag flag) : Condition(isSet(flag.id)) {}
 
     bool holds(const Scene& scene) const { return !test_ || test_(scene); }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <cstring>
 
 #include "support/scratch.h"
@@ -17,6 +19,37 @@ TEST(Program, InstalledAndWithoutSoundItIsPlayedIntoALevelAndLeftByTheBackKey) {
                     "'" PELLORAN_SOURCE "/tests/host/real_window.sh' installed/bin/pelloran");
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, HasSubstr("no sound"));
+}
+
+/// The width and the height that a PNG file's header gives.
+std::pair<int, int> sizeOfPng(const std::filesystem::path& file) {
+    const std::string header = readFile(file).substr(16, 8);
+    const auto number = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t byte = at; byte < at + 4; ++byte)
+            value = value * 256 + static_cast<unsigned char>(header[byte]);
+        return value;
+    };
+    return {number(0), number(4)};
+}
+
+TEST(Program, InstalledItHasAMenuEntryIconsAndMetadataThatValidate) {
+    const Scratch scratch;
+    const auto [status, output] = scratch.run(
+        "cmake --install '" PELLORAN_BUILD
+        "' --prefix installed >/dev/null && cd installed && "
+        "desktop-file-validate share/applications/*.desktop && "
+        "appstreamcli validate-tree --no-net . && grep -h ^Exec= share/applications/*.desktop");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_THAT(output,
+                HasSubstr("Exec=\"" + (scratch.path() / "installed/bin/pelloran").string()));
+
+    const auto icons = scratch.path() / "installed/share/icons/hicolor";
+    EXPECT_TRUE(std::filesystem::exists(icons / "scalable/apps/invalid.pelloran.Pelloran.svg"));
+    for (const int side : {16, 32, 48, 128, 512}) {
+        const auto png = icons / fmt::format("{0}x{0}/apps/invalid.pelloran.Pelloran.png", side);
+        EXPECT_EQ(sizeOfPng(png), std::pair(side, side)) << png;
+    }
 }
 
 TEST(Program, WithoutADisplayItEndsWithOneLine) {

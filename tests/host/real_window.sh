@@ -20,6 +20,7 @@ await() {
 }
 
 await 1020 570 F7C85E   # the play button
+[[ $(xprop -name Pelloran _NET_WM_ICON) == *'Icon (128 x 128)'* ]] || { echo 'no window icon' >&2; exit 1; }
 click 1020 570
 await 1141 370 F6EAD0   # the carousel's arrow
 click 640 260           # level 2

@@ -22,6 +22,8 @@ TEST(SettingsFile, AMistakeEndsTheProgramWithFileLineReasonAndStatusTwo) {
     const std::pair<const char*, const char*> mistakes[]{
         {"\n[links]\nshop = ''", "s.toml:3: unknown key links.shop"},
         {"[sound]", "s.toml:1: unknown key sound"},
+        {"\n[[packages]]\nbase_address = ''", "s.toml:2: packages is a section: [packages]"},
+        {"links.walkthroughs = 'x'", "s.toml:1: links.walkthroughs is a section"},
         {"[adverts]\nbanner = 7", "s.toml:2: adverts.banner must be a text"},
         {"links.game_page = 'file:///etc/passwd'", "s.toml:1: links.game_page must be an http"},
         {"\n\nlinks = = 3", "s.toml:3: "},

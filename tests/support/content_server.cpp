@@ -54,6 +54,14 @@ ContentServer::ContentServer(std::string package, Manner manner)
                             sink.write(package_.data(), package_.size() / 2);
                             return false;
                         });
+                case Manner::drip:
+                case Manner::trickle:
+                    return response.set_chunked_content_provider(
+                        "application/zip", [manner](auto, auto& sink) {
+                            std::this_thread::sleep_for(50ms);
+                            const std::string bytes(manner == Manner::drip ? 1 : 2048, 'x');
+                            return sink.write(bytes.data(), bytes.size());
+                        });
                 default:
                     return response.set_content(package_, "application/zip");
             }

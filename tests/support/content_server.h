@@ -19,7 +19,8 @@ std::string zipOf(const std::vector<SourceFile>& files);
 /// every level package's path with the same bytes.
 class ContentServer {
 public:
-    enum class Manner { sound, redirect, redirectToHttp, notFound, cutOff, stall };
+    /// `drip` sends a byte every 50 ms, `trickle` 2 KiB, for ever.
+    enum class Manner { sound, redirect, redirectToHttp, notFound, cutOff, stall, drip, trickle };
 
     ContentServer(std::string package, Manner manner = Manner::sound);
     ~ContentServer();

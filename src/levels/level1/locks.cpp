@@ -2,19 +2,9 @@
 #include "puzzles/dial_lock.h"
 
 namespace pelloran::level1 {
-namespace {
-
-DialLock lock(std::string dials, Combination target, Condition gate, Actions result) {
-    return {.dials = std::move(dials),
-            .target = std::move(target),
-            .gate = std::move(gate),
-            .wiring = 300ms,
-            .result = {500ms, std::move(result)}};
-}
-
-}  // namespace
 
 Bindings locks() {
+    const DialLocks lock{.wiring = 300ms, .result = {500ms}};
     // The roof locker: the row of pictures on the note.
     const DialLock puzzle1 = lock("s", {1, 2, 3, 4}, ph5, {set(ph14), release(note), goTo("s7")});
     // The hatch in the back seat: the shapes along the spiral on the disc.

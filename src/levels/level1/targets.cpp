@@ -1,7 +1,7 @@
 // The props on which items are used. Each tests the selection itself.
 
-#include "levels/level1/cloth_wipe.h"
 #include "levels/level1/level1.h"
+#include "puzzles/wiping.h"
 #include "scene/prop.h"
 #include "scene/view_scene.h"
 
@@ -83,8 +83,17 @@ Prop sideWindow() {
 }  // namespace
 
 Bindings targets() {
-    const ClothWipe wipe{
-        {.actions = {set(ph25), show("dustyMirror", 6)}, .advert = Result::Advert::none}};
+    // The dirt fades in steps, and the cloth is held where it was grasped.
+    const Wiping wipe{
+        .cloth = "cloth1",
+        .dirt = "dust",
+        .stages = {{.count = 160, .alpha = 0.8},
+                   {.count = 260, .alpha = 0.6},
+                   {.count = 350, .alpha = 0.4}},
+        .lastCount = 420,
+        .heldWhereGrasped = true,
+        .result = {.actions = {set(ph25), show("dustyMirror", 6)}, .advert = Result::Advert::none},
+    };
     return {
         {"ashtray", ashtray(), {"s4"}},         {"vanityMirror", vanityMirror(), {"s12"}},
         {"dustyMirror", dustyMirror(), {"s2"}}, {"dustyMirror.wipe", wipe, {"s2"}},

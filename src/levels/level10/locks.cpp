@@ -6,16 +6,6 @@
 namespace pelloran::level10 {
 namespace {
 
-DialLock dialLock(Combination target, Condition gate, Actions opening) {
-    return {
-        .dials = "s",
-        .target = std::move(target),
-        .gate = std::move(gate),
-        .wiring = 0ms,
-        .result = {100ms, std::move(opening), Result::Advert::afterActions},
-    };
-}
-
 // The road passes the markers 1, 2, 3, 4, 11, 5, 6, 7, 8, 9 and 10.
 ButtonMaze roadMap() {
     const ButtonMaze::Button east{
@@ -44,6 +34,9 @@ ButtonMaze roadMap() {
 }  // namespace
 
 Bindings locks() {
+    const DialLocks dialLock{.dials = "s",
+                             .wiring = 0ms,
+                             .result = {.delay = 100ms, .advert = Result::Advert::afterActions}};
     // The toucans, frogs, butterflies and ants in the notebook. Frame 1 of a digit dial is 0.
     const DialLock car1 =
         dialLock({3, 6, 5, 8}, gap, {set(open1), release(notebook), show("baseImage.namej", 2)});

@@ -32,11 +32,6 @@ Prop teddyProp() {
         .pickUp(5, "object12");
 }
 
-// Once untied, it is emptied by shaking the device or by another touch.
-Prop bagProp() {
-    return flap("bhit", ph1).press(2, "bhit1", {show(7)}).on(7, {set(shake)}).pickUp(7, "object15");
-}
-
 // Rubbing with the crayon brings out what is pressed into the sheet.
 Prop paperProp() {
     return Prop{}
@@ -60,7 +55,6 @@ Bindings itemProps() {
         {"panel10_mc.cube", Prop{}.on(8, {set(cubeopen)}).pickUp(8, "object6")},
         {"panel7_mc.teddy", teddyProp()},
         {"panel8_mc.note", flap("clue1", open7)},
-        {"panel2_mc.bag", bagProp()},
         {"panel5_mc.book", flap("book1", open2).target(2, "hitobj2").run(3, {500ms, 700ms})},
         {"panel12_mc.paper", paperProp()},
 

@@ -29,7 +29,6 @@ std::vector<CloseUp> closeUps() {
         {cube, "panel10_mc", {{cubeopen, 8}}, taken(dispenser)},
         {teddy, "panel7_mc", {{use3, 5}}, taken(note)},
         {note, "panel8_mc", {{open7, 2}}},
-        {bag, "panel2_mc", {{ph1, 2}, {shake, 7}}, taken(stamp)},
         {book, "panel5_mc", {{open2, 2}, {use2, 5}}},
         {paper, "panel12_mc", {{use6, 7}}},
         {map, "panel14_mc"},
@@ -65,6 +64,19 @@ std::vector<PickUpRule> pickUps() {
     };
 }
 
+// Once untied, it is emptied by every reading of the device's sensor, or by another touch.
+ShakenContainer bagShaken() {
+    return {.item = bag,
+            .panel = "panel2_mc",
+            .name = "bag",
+            .opening = {{"bhit", ph1}},
+            .emptier = "bhit1",
+            .lastFrame = 7,
+            .emptied = shake,
+            .object = "object15",
+            .spent = taken(stamp)};
+}
+
 }  // namespace
 
 void setUp(Clip& clip, Mainclass& shell) {
@@ -73,7 +85,7 @@ void setUp(Clip& clip, Mainclass& shell) {
         .closeUps = closeUps(),
         .uses = uses(),
         .pickUps = pickUps(),
-        .shakes = {{.item = bag, .container = "panel2_mc.bag", .firstFrame = 2, .lastFrame = 7}},
+        .shaken = {bagShaken()},
         .bindings = joined({viewProps(), itemProps(), locks()}),
     };
     clip.attach<ViewScene>(clip, shell, content, views());

@@ -25,10 +25,9 @@ Prop box() {
 Prop seat() {
     return Prop{}
         .target(1, "hitobj7")
-        .on(2, {hideIcon(knife), hideBack()})
-        .run(2, 8)
+        .on(2, {hideIcon(knife)})
+        .runWithBackHidden(2, 8)
         .on(7, {unhideIcon(knife)})
-        .on(8, {unhideBack()})
         .pickUp(8, "object10")
         .restore(use7, 8);
 }
@@ -37,13 +36,10 @@ Prop seat() {
 Prop meter() {
     return Prop{}
         .target(1, "hitobj9")
-        .on(2, {hideBack()})
-        .run(2, 6)
-        .on(6, {unhideBack()})
+        .runWithBackHidden(2, 6)
         .target(6, "hitobj10")
-        .on(7, {hideBack()})
-        .run(7, 12)
-        .on(12, {reveal(star), unhideBack()})
+        .runWithBackHidden(7, 12)
+        .on(12, {reveal(star)})
         .restore(use12, 6)
         .restore(use13, 12);
 }

@@ -6,20 +6,6 @@
 namespace pelloran::level3 {
 namespace {
 
-// Once unzipped, it is emptied by shaking the device or by another touch.
-Prop bagProp() {
-    return flap("bhit", ph1).press(2, "bhit1", {show(7)}).on(7, {set(shake)}).pickUp(7, "object2");
-}
-
-// So is the pocket, once it is unbuttoned.
-Prop trousersProp() {
-    return flap("pant1", ph9)
-        .press(2, "pant2", {set(ph11), show(3)})
-        .press(3, "pant3", {show(6)})
-        .on(6, {set(shake1)})
-        .pickUp(6, "object17");
-}
-
 Prop chipsProp() {
     return flap("chips1", ph4).press(2, "chips2", {set(ph12), show(3)}).pickUp(3, "object5");
 }
@@ -42,7 +28,6 @@ Prop pillowProp() {
 
 Bindings itemProps() {
     return {
-        {"panel1_mc.bag", bagProp()},
         {"panel2_mc.shoe", flap("shoehit", ph2).pickUp(2, "object4")},
         {"panel4_mc.chips", chipsProp()},
         {"panel3_mc.card", flap("rclue", ph3)},
@@ -53,7 +38,6 @@ Bindings itemProps() {
         {"panel10_mc.wallet", flap("wallet1", ph6).pickUp(2, "object14")},
         {"panel11_mc.ticket", flap("noclue1", opennum)},
         {"panel13_mc.luggage", Prop{}.press(1, "luggage1", {show(2)}).pickUp(3, "object16")},
-        {"panel12_mc.pant", trousersProp()},
         {"panel14_mc.sheath", flap("knife1", ph10).pickUp(2, "object18")},
         {"panel15_mc.neck", pillowProp()},
 

@@ -23,7 +23,6 @@ std::vector<View> views() {
 
 std::vector<CloseUp> closeUps() {
     return {
-        {bag, "panel1_mc", {{ph1, 2}, {shake, 7}}, taken(shoe)},
         {shoe, "panel2_mc", {{ph2, 2}}, taken(card)},
         {chips, "panel4_mc", {{ph4, 2}, {ph12, 3}}, taken(routeCard)},
         {card, "panel3_mc", {{ph3, 2}}},
@@ -44,7 +43,6 @@ std::vector<CloseUp> closeUps() {
          .icon = {{openpuz1, 3}},
          .spent = taken(trousers),
          .onClose = {when(!openpuz1, {show("luggage", 1)})}},
-        {trousers, "panel12_mc", {{ph9, 2}, {ph11, 3}, {shake1, 6}}, taken(sheath)},
         {sheath, "panel14_mc", {{ph10, 2}}, taken(knife)},
         {pillow, "panel15_mc", {{use4, 5}, {ph13, 6}}, taken(crank)},
     };
@@ -60,11 +58,30 @@ std::vector<UseRule> uses() {
     };
 }
 
-std::vector<Shake> shakes() {
-    constexpr double threshold = 0.3;
+// Once unzipped, the bag is emptied by shaking the device or by another touch; so is the pocket,
+// once it is unbuttoned.
+std::vector<ShakenContainer> shaken() {
     return {
-        {bag, "panel1_mc.bag", 2, 7, threshold},
-        {trousers, "panel12_mc.pant", 3, 6, threshold},
+        {.item = bag,
+         .panel = "panel1_mc",
+         .name = "bag",
+         .opening = {{"bhit", ph1}},
+         .emptier = "bhit1",
+         .lastFrame = 7,
+         .emptied = shake,
+         .object = "object2",
+         .shake = {firmTilt},
+         .spent = taken(shoe)},
+        {.item = trousers,
+         .panel = "panel12_mc",
+         .name = "pant",
+         .opening = {{"pant1", ph9}, {"pant2", ph11}},
+         .emptier = "pant3",
+         .lastFrame = 6,
+         .emptied = shake1,
+         .object = "object17",
+         .shake = {firmTilt},
+         .spent = taken(sheath)},
     };
 }
 
@@ -76,7 +93,7 @@ void setUp(Clip& clip, Mainclass& shell) {
         .closeUps = closeUps(),
         .uses = uses(),
         .pickUps = {{piece, {showIcon(piece, 2)}}},
-        .shakes = shakes(),
+        .shaken = shaken(),
         .bindings = joined({viewProps(), itemProps(), locks()}),
     };
     clip.attach<ViewScene>(clip, shell, content, views());

@@ -6,30 +6,17 @@
 namespace pelloran::level3 {
 
 Bindings locks() {
+    const DialLocks lock{.wiring = 300ms, .result = {500ms}};
     // The second seat's safe: the four symbols, in the order in which they were found.
-    const DialLock puzzleb1{
-        .dials = "a",
-        .target = Combination::foundOrder(),
-        .wiring = 300ms,
-        .result = {500ms,
-                   {set(openb), release(umbrella), release(card), release(piece), goTo("s14")}},
-    };
+    const DialLock puzzleb1 =
+        lock("a", Combination::foundOrder(), {},
+             {set(openb), release(umbrella), release(card), release(piece), goTo("s14")});
     // The office bag: the hours of the three clocks on the tablet, which need not have been taken.
-    const DialLock puzzleb2{
-        .dials = "z",
-        .target = {7, 10, 9},
-        .gate = openpuz,
-        .wiring = 300ms,
-        .result = {500ms, {set(openz), release(tablet), goTo("s8")}},
-    };
+    const DialLock puzzleb2 =
+        lock("z", {7, 10, 9}, openpuz, {set(openz), release(tablet), goTo("s8")});
     // The first-aid box: each arrow points the way that the route on the card leaves its square.
-    const DialLock puzzleb3{
-        .dials = "p",
-        .target = {3, 4, 1, 4, 1, 4, 1, 3, 3},
-        .gate = taken(routeCard),
-        .wiring = 300ms,
-        .result = {500ms, {set(openp), release(routeCard), goTo("s3")}},
-    };
+    const DialLock puzzleb3 = lock("p", {3, 4, 1, 4, 1, 4, 1, 3, 3}, taken(routeCard),
+                                   {set(openp), release(routeCard), goTo("s3")});
     // The tablet: four batteries, charged one after the other.
     const RowGrid puzzleb4{.rowLength = 4, .result = {300ms, {set(openpuz), show(2)}}};
     // The luggage: the pictures on the ticket, from the fewest to the most.

@@ -27,9 +27,8 @@ Prop headrest() {
 Prop seat() {
     return Prop{}
         .target(1, "hitobj2")
-        .on(2, {hideBack()})
-        .run(2, 4)
-        .on(4, {reveal(crown), unhideBack()})
+        .runWithBackHidden(2, 4)
+        .on(4, {reveal(crown)})
         .restore(use2, 4);
 }
 

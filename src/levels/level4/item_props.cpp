@@ -2,31 +2,9 @@
 
 #include "levels/level4/level4.h"
 #include "scene/prop.h"
-#include "stage/names.h"
 
 namespace pelloran::level4 {
 namespace {
-
-// Each press eats a helping, and the prize is at the bottom.
-Prop carton(std::string_view stem, int helpings, const std::string& prize) {
-    Prop prop;
-    for (int frame = 1; frame <= helpings; ++frame)
-        prop.press(frame, numbered(stem, frame), {showNext()});
-    return prop.pickUp(helpings + 1, prize);
-}
-
-// Once open, it is emptied by shaking the device or by another touch.
-Prop bagProp() {
-    return flap("bhit", ph2).press(2, "bhit1", {show(7)}).on(7, {set(shake)}).pickUp(7, "object4");
-}
-
-// So are the socks, once they are unrolled.
-Prop socksProp() {
-    return flap("socks1", ph3)
-        .press(2, "socks2", {show(6)})
-        .on(6, {set(shake1)})
-        .pickUp(6, "object6");
-}
 
 Prop walletProp() {
     return flap("wallet1", ph9).press(2, "wallet2", {set(ph10), show(3)}).pickUp(3, "object12");
@@ -49,10 +27,9 @@ Prop trayProp() {
 
 Bindings itemProps() {
     return {
-        {"panel1_mc.carton", carton("french", 6, "object3")},
-        {"panel2_mc.bag", bagProp()},
+        // Each press eats a helping, and the prize is at the bottom.
+        {"panel1_mc.carton", tapOpen("french", 6, "object3")},
         {"panel4_mc.pizza", flap("pizza1", ph4).pickUp(2, "object5")},
-        {"panel3_mc.socks", socksProp()},
         {"panel5_mc.crush", flap("crush1", opennum).press(2, "racetic", {show(3)})},
         {"panel7_mc.icebox", Prop{}.press(1, "ice", {show(2)}).pickUp(3, "object8")},
         {"panel8_mc.tin", flap("tin1", ph6).press(2, "tin2", {set(ph7), show(3)})},
@@ -61,7 +38,7 @@ Bindings itemProps() {
         {"panel11_mc.kit", Prop{}.pickUp(1, "object13")},
         {"panel12_mc.box", Prop{}.target(1, "hitobj2").run(2, 5).pickUp(5, "object15")},
         {"panel13_mc.hash", trayProp()},
-        {"panel14_mc.carton", carton("pop", 8, "object20")},
+        {"panel14_mc.carton", tapOpen("pop", 8, "object20")},
         {"panel15_mc.ticket", ticketProp()},
         {"panel16_mc.hand", Prop{}.press(1, "hand1", {show(2)}).pickUp(3, "object22")},
         {"panel17_mc.miror", Prop{}.target(1, "hitobj6").run(2, 8).pickUp(8, "object24")},

@@ -30,9 +30,7 @@ CloseUp resetting(Item item, std::string panel, const std::string& content,
 std::vector<CloseUp> closeUps() {
     return {
         stepwise(fries, "panel1_mc", "carton", taken(key)),
-        {bag, "panel2_mc", {{ph2, 2}, {shake, 7}}, taken(pizzaBox)},
         {pizzaBox, "panel4_mc", {{ph4, 2}}, taken(socks)},
-        {socks, "panel3_mc", {{ph3, 2}, {shake1, 6}}, taken(raceFlyer)},
         resetting(raceFlyer, "panel5_mc", "crush", {{opennum, 2}}),
         resetting(icebox, "panel7_mc", "icebox", {{!openpuz, 1}, {openpuz, 3}}, taken(tin)),
         {tin, "panel8_mc", {{ph6, 2}, {ph7, 3}}},
@@ -66,22 +64,41 @@ std::vector<UseRule> uses() {
     };
 }
 
-std::vector<Shake> shakes() {
-    constexpr double threshold = 0.3;
+}  // namespace
+
+// Once open, the bag is emptied by shaking the device or by another touch; so are the socks, once
+// they are unrolled.
+std::vector<ShakenContainer> shaken() {
     return {
-        {bag, "panel2_mc.bag", 2, 7, threshold},
-        {socks, "panel3_mc.socks", 2, 6, threshold},
+        {.item = bag,
+         .panel = "panel2_mc",
+         .name = "bag",
+         .opening = {{"bhit", ph2}},
+         .emptier = "bhit1",
+         .lastFrame = 7,
+         .emptied = shake,
+         .object = "object4",
+         .shake = {firmTilt},
+         .spent = taken(pizzaBox)},
+        {.item = socks,
+         .panel = "panel3_mc",
+         .name = "socks",
+         .opening = {{"socks1", ph3}},
+         .emptier = "socks2",
+         .lastFrame = 6,
+         .emptied = shake1,
+         .object = "object6",
+         .shake = {firmTilt},
+         .spent = taken(raceFlyer)},
     };
 }
-
-}  // namespace
 
 void setUp(Clip& clip, Mainclass& shell) {
     const Content content{
         .style = ViewScene::risingStyle(),
         .closeUps = closeUps(),
         .uses = uses(),
-        .shakes = shakes(),
+        .shaken = shaken(),
         .bindings = joined({viewProps(), itemProps(), locks()}),
     };
     clip.attach<ViewScene>(clip, shell, content, views());

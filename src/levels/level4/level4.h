@@ -4,6 +4,7 @@
 
 #include "scene/binding.h"
 #include "scene/script.h"
+#include "scene/shaken_container.h"
 
 namespace pelloran {
 class Mainclass;
@@ -86,6 +87,7 @@ using enum Flag;
 Bindings viewProps();
 Bindings itemProps();
 Bindings locks();
+std::vector<ShakenContainer> shaken();
 
 void setUp(Clip& clip, Mainclass& shell);
 

@@ -1,7 +1,7 @@
 #include "levels/level4/level4.h"
 #include "puzzles/button_sequence.h"
 #include "puzzles/dial_lock.h"
-#include "puzzles/wiping_puzzle.h"
+#include "puzzles/wiping.h"
 
 namespace pelloran::level4 {
 
@@ -44,7 +44,21 @@ Bindings locks() {
         .solved = openb,
         .result = {500ms, {set(openb), release(tin), release(tray), release(cookie), show(2)}},
     };
-    const WipingPuzzle clean{.result = {10ms, {show(7)}, Result::Advert::none}};
+    // The tray gets cleaner frame by frame; an edge of the panel takes the cloth away.
+    const Wiping clean{
+        .cloth = "item1",
+        .dirt = "hit",
+        .dirtyFrame = 2,
+        .stages = {{.count = 150, .frame = 3},
+                   {.count = 250, .frame = 4},
+                   {.count = 350, .frame = 5},
+                   {.count = 450, .frame = 6}},
+        .firstCount = 1,
+        .lastCount = 466,
+        .edges = "re",
+        .home = {-20, -6},
+        .result = {10ms, {show(7)}, Result::Advert::none},
+    };
 
     return {
         {"panel7_mc.icebox.puzz", puzzlec1}, {"puz", puzzlec2, {"s11"}},

@@ -1,6 +1,3 @@
-// Some targets lie over the hotspot that leads nearer to them. A touch that uses nothing on such a
-// target ends as a click, which goes where the hotspot would have.
-
 #include "levels/level4/level4.h"
 #include "scene/prop.h"
 #include "scene/view_scene.h"
@@ -12,11 +9,8 @@ namespace {
 // The screwdriver takes the grille off.
 Prop vent() {
     return Prop{}
-        .target(1, "hitobj1")
-        .click(1, "hitobj1", {when(inView("s1"), {goTo("s10")}), when(inView("bg1"), {goTo("s1")})})
-        .on(2, {hideBack()})
-        .run(2, 7)
-        .on(7, {unhideBack()})
+        .targetOverHotspot(1, "hitobj1", {{"s1", "s10"}, {"bg1", "s1"}})
+        .runWithBackHidden(2, 7)
         .pickUp(7, "object10")
         .restore(use1, 7);
 }
@@ -24,8 +18,7 @@ Prop vent() {
 // The key frees the zip of the lever's gaiter, which is then undone from near.
 Prop gear() {
     return Prop{}
-        .target(1, "hitobj8")
-        .click(1, "hitobj8", {goTo("s3")})
+        .targetOverHotspot(1, "hitobj8", {{"s1", "s3"}})
         .run(2, 8)
         .press(8, "gearzoom1", {goTo("s4")})
         .pickUp(13, "object29")
@@ -52,15 +45,12 @@ Prop seat() {
 // The lipstick draws a code on the glass. Once that has served, the glass takes the hammer.
 Prop drawnOnGlass() {
     return Prop{}
-        .target(1, "hitobj5")
-        .click(1, "hitobj5", {goTo("s17")})
-        .on(2, {hideBack()})
-        .run(2, 10)
+        .targetOverHotspot(1, "hitobj5", {{"bg1", "s17"}})
+        .runWithBackHidden(2, 10)
         .on(10, {when(inView("bg1") || inView("s17"), {set(glasszoom)})})
-        .on(10, {unhideBack(), when(openlock, {hide("lipzoom"), unhide("hitobj9")})})
+        .on(10, {when(openlock, {hide("lipzoom"), unhide("hitobj9")})})
         .press(10, "lipzoom", {goTo("s18")})
-        .target(10, "hitobj9")
-        .click(10, "hitobj9", {goTo("s17")})
+        .targetOverHotspot(10, "hitobj9", {{"bg1", "s17"}})
         .restore(use5, 10);
 }
 

@@ -1,25 +1,11 @@
 // What lies in the close-up panels, and the icons that do more than show a frame.
 
-#include <cmath>
-
 #include "levels/level5/level5.h"
 #include "scene/prop.h"
 #include "scene/scene.h"
-#include "stage/names.h"
-#include "stage/stage.h"
 
 namespace pelloran::level5 {
 namespace {
-
-constexpr double firmTilt = 0.3;
-
-// Each of `stem`1, `stem`2, ... leads on by a frame, and the last frame holds the object.
-Prop tapOpen(std::string_view stem, int taps, const std::string& object) {
-    Prop prop;
-    for (int frame = 1; frame <= taps; ++frame)
-        prop.press(frame, numbered(stem, frame), {showNext()});
-    return prop.pickUp(taps + 1, object);
-}
 
 Prop officeBagProp() {
     return Prop{}.target(1, "hitobj1").run(2, 4).pickUp(4, "object7").pickUp(4, "object8");
@@ -51,15 +37,6 @@ Prop balloon(Flag popped, Flag last) {
         .pickUp(6, "object14");
 }
 
-// Once unlaced, it is emptied by a tilt or by another touch.
-Prop shoeProp() {
-    return flap("shoe1", ph6)
-        .press(2, "shoe2", {show(3)})
-        .run(3, 6)
-        .on(6, {set(shake)})
-        .pickUp(6, "object15");
-}
-
 // Hands the unlocked phone over from its panel to a view of its own.
 void ball(Scene& scene, Clip&) {
     scene.closeUps().dismiss(phone);
@@ -75,15 +52,6 @@ Prop cardProp() {
 }
 
 }  // namespace
-
-void awaitTilt(Scene& scene, Clip&) {
-    scene.clip().listen(Signal::tilt, [&scene] {
-        if (std::abs(scene.clip().stage().lastTilt()) <= firmTilt) return;
-        Clip& held = scene.clip()["panel8_mc.shoe"];
-        if (scene.closeUps().openItem() == shoe && held.frame() > 1) held.show(held.frame() + 1);
-        scene.clip().listen(Signal::tilt, {});
-    });
-}
 
 void jj(Scene& scene, Clip& self) {
     // Not the icon itself, which the strip moves from slot to slot.
@@ -103,7 +71,6 @@ Bindings itemProps() {
         {"panel4_mc.balloon", balloon(ph3, m3)},
         {"panel5_mc.balloon", balloon(ph4, m1)},
         {"panel6_mc.balloon", balloon(ph5, m2)},
-        {"panel8_mc.shoe", shoeProp()},
         {"panel9_mc.lighter", tapOpen("lighter", 2, "object16")},
         {"panel10_mc.sheet", Prop{}.target(1, "hitobj3").run(2, 7).on(7, {set(openpattern)})},
         // The cone's rank shows in the guitar: its icon leaves the strip once the note is out.

@@ -15,7 +15,7 @@ std::vector<View> views() {
         {.label = "bg1",
          .routes = zoomarr("hit", {"s1", "s2", "s3", "s4", "s5", "s6", "s12", "s7", "s5", "s9",
                                    "s8", "s16", "s15", "s13"}),
-         .onEnter = {fadePhoneIcon(1), after(100ms, {awaitTilt, uncoverOptions()})}},
+         .onEnter = {fadePhoneIcon(1), after(100ms, {uncoverOptions()})}},
         {.label = "s10", .onEnter = {fadePhoneIcon(0.5)}},
     };
 }
@@ -29,7 +29,6 @@ std::vector<CloseUp> closeUps() {
         {redBalloon, "panel5_mc", {{m1, 6}}, ph4 && !m1},
         {yellowBalloon, "panel6_mc", {{m2, 6}}, ph5 && !m2},
         {medal, "panel7_mc"},
-        {shoe, "panel8_mc", {{ph6, 2}, {shake, 6}}, taken(lighter)},
         stepwise(lighter, "panel9_mc", "lighter", taken(flame)),
         {sheet, "panel10_mc", {{use3, 7}}},
         stepwise(guitar, "panel11_mc", "guitar", taken(note)),
@@ -48,6 +47,22 @@ std::vector<CloseUp> closeUps() {
         {card, "panel16_mc", {{openclue, 3}}},
         stepwise(cloth, "panel17_mc", "cloth", taken(squeegee)),
     };
+}
+
+// Once unlaced, it is emptied by another touch, or by the one firm tilt that each showing of the
+// first view lets the scene hear.
+ShakenContainer shoeShaken() {
+    return {.item = shoe,
+            .panel = "panel8_mc",
+            .name = "shoe",
+            .opening = {{"shoe1", ph6}},
+            .emptier = "shoe2",
+            .lastFrame = 6,
+            .emptied = shake,
+            .object = "object15",
+            .runsOn = true,
+            .shake = {.threshold = firmTilt, .onceAfter = "bg1", .delay = 100ms},
+            .spent = taken(lighter)};
 }
 
 UseRule cut(int target, Flag done, Action start) {
@@ -102,6 +117,7 @@ void setUp(Clip& clip, Mainclass& shell) {
         .closeUps = closeUps(),
         .uses = uses(),
         .pickUps = pickUps(),
+        .shaken = {shoeShaken()},
         .bindings = joined({viewProps(), itemProps(), locks()}),
     };
     clip.attach<ViewScene>(clip, shell, content, views());

@@ -80,8 +80,6 @@ Bindings viewProps();
 Bindings itemProps();
 Bindings locks();
 
-/// Waits for one firm tilt, which shakes the shoe if that is being looked at.
-void awaitTilt(Scene& scene, Clip& self);
 /// Makes the card's icon swell and shrink until a piece has been put on the card.
 void jj(Scene& scene, Clip& self);
 

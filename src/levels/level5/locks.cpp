@@ -6,21 +6,14 @@
 namespace pelloran::level5 {
 
 Bindings locks() {
+    const DialLocks lock{.wiring = 300ms, .result = {500ms}};
     // The tin van: the four symbols, in the order in which they were found.
-    const DialLock puzzled1{
-        .dials = "l",
-        .target = Combination::foundOrder(),
-        .wiring = 300ms,
-        .result = {500ms, {set(openb), release(phone), release(medal), release(note), goTo("s13")}},
-    };
+    const DialLock puzzled1 =
+        lock("l", Combination::foundOrder(), {},
+             {set(openb), release(phone), release(medal), release(note), goTo("s13")});
     // The suitcase: the number on the ticket, which is seen from behind.
-    const DialLock puzzled2{
-        .dials = "puy.z",
-        .target = {9, 1, 2, 3},
-        .gate = openticket,
-        .wiring = 300ms,
-        .result = {500ms, {set(opensuit), show("panel14_mc.suitcase", 3)}},
-    };
+    const DialLock puzzled2 =
+        lock("puy.z", {9, 1, 2, 3}, openticket, {set(opensuit), show("panel14_mc.suitcase", 3)});
     // The phone's grid: the cakes in the card, by their prizes.
     const SequenceGrid puzzled3{
         .sequence = {4, 2, 8},

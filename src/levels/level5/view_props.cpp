@@ -9,29 +9,24 @@ namespace {
 Prop belt() {
     return Prop{}
         .target(1, "hitobj4")
-        .on(2, {hideBack()})
-        .run(2, 3)
-        .on(3, {unhideBack(), unhideIcon(scissors)})
+        .runWithBackHidden(2, 3)
+        .on(3, {unhideIcon(scissors)})
         .target(3, "hitobj11")
-        .on(4, {hideBack()})
-        .run(4, 5)
-        .on(5, {unhideBack(), unhideIcon(scissors)})
+        .runWithBackHidden(4, 5)
+        .on(5, {unhideIcon(scissors)})
         .press(5, "toy", {set(opentoy), show(6)})
         .target(6, "hitobj5")
-        .on(8, {hideBack()})
-        .run(8, 12)
-        .on(12, {revealIn("s12", sun), unhideBack()})
+        .runWithBackHidden(8, 12)
+        .on(12, {revealIn("s12", sun)})
         .restore(use4, 3)
         .restore(use11, 5)
         .restore(opentoy, 6)
         .restore(use5, 12);
 }
 
-// From afar, a touch that uses nothing on the glass goes nearer, as the hotspot under it would.
 Prop glass() {
     return Prop{}
-        .target(1, "hitobj9")
-        .click(1, "hitobj9", {when(inView("bg1"), {goTo("s15")})})
+        .targetOverHotspot(1, "hitobj9", {{"bg1", "s15"}})
         .press(2, "ticket", {set(openticket), show(3)})
         .restore(use9, 2)
         .restore(openticket, 3);

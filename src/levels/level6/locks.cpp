@@ -3,21 +3,9 @@
 #include "puzzles/tile_swap.h"
 
 namespace pelloran::level6 {
-namespace {
-
-DialLock dialLock(Combination target, Condition gate, Actions result) {
-    return {
-        .dials = "z",
-        .target = std::move(target),
-        .gate = std::move(gate),
-        .wiring = 300ms,
-        .result = {300ms, std::move(result)},
-    };
-}
-
-}  // namespace
 
 Bindings locks() {
+    const DialLocks dialLock{.dials = "z", .wiring = 300ms, .result = {300ms}};
     // The round hatch: the shapes on the gears, from the smallest to the largest.
     const DialLock puzzlef1 = dialLock({2, 3, 4}, use1, {set(opencolor), goTo("s7")});
     // The tape case: the heights of the radio's four bars. Frame 1 is the digit 0.

@@ -4,27 +4,15 @@
 #include "puzzles/turn_count.h"
 
 namespace pelloran::level7 {
-namespace {
-
-DialLock dialLock(Combination target, Flag gate, Flag opened, const char* view) {
-    return {
-        .dials = "z",
-        .target = std::move(target),
-        .gate = gate,
-        .wiring = 300ms,
-        .result = {300ms, {set(opened), goTo(view)}},
-    };
-}
-
-}  // namespace
 
 Bindings locks() {
+    const DialLocks dialLock{.dials = "z", .wiring = 300ms, .result = {300ms}};
     // The spares tin: the rally plate that is seen, reversed, in the mirror.
-    const DialLock puzzleg1 = dialLock({6, 9, 4, 2}, ph1, openmirror, "s43");
+    const DialLock puzzleg1 = dialLock({6, 9, 4, 2}, ph1, {set(openmirror), goTo("s43")});
     // The radio box: the heights of the signal bars on the display.
-    const DialLock puzzleg2 = dialLock({7, 4, 9, 8}, ph5, opensignal, "s4");
+    const DialLock puzzleg2 = dialLock({7, 4, 9, 8}, ph5, {set(opensignal), goTo("s4")});
     // The toolbox: the signs that light up under the marks of the full meter.
-    const DialLock puzzleg3 = dialLock({4, 2, 1, 3}, ph21, openbox, "s14");
+    const DialLock puzzleg3 = dialLock({4, 2, 1, 3}, ph21, {set(openbox), goTo("s14")});
 
     const TimingGame carpuzzle{
         .windows = {{44, 52}, {69, 74}, {101, 108}, {173, 176}},

@@ -12,19 +12,6 @@ Action opens(const char* room, const std::string& holder) {
     return when(inView(room), {show("baseImage." + holder, 2)});
 }
 
-DialLock dialLock(Combination target, Flag gate, Result::Advert advert, Actions actions) {
-    return {
-        .dials = "s",
-        .target = std::move(target),
-        .gate = gate,
-        .wiring = 0ms,
-        .result = {.delay = 100ms,
-                   .actions = std::move(actions),
-                   .advert = advert,
-                   .outlivesView = true},
-    };
-}
-
 // The lorry's load as the pocket game shows it.
 TileSwap blue7() {
     const std::vector rocket{2, 5};
@@ -44,22 +31,27 @@ TileSwap blue7() {
 }  // namespace
 
 Bindings locks() {
+    // The advert comes at once, or after the holder has been opened.
+    const DialLocks dialLock{
+        .dials = "s", .wiring = 0ms, .result = {.delay = 100ms, .outlivesView = true}};
+    DialLocks lateAdvert = dialLock;
+    lateAdvert.result.advert = afterActions;
     return {
         // The number on the parking permit. Frame 1 of a digit dial is 0.
-        {"blue1", dialLock({6, 9, 3, 8}, gap, atSuccess, {set(open1), opens("bg1", "numbox")})},
+        {"blue1", dialLock({6, 9, 3, 8}, gap, {set(open1), opens("bg1", "numbox")})},
         // The shapes of the neon sign, along its tube.
-        {"blue2", dialLock({4, 2, 1, 3}, use1, atSuccess, {set(open2), opens("bg2", "keybox")})},
+        {"blue2", dialLock({4, 2, 1, 3}, use1, {set(open2), opens("bg2", "keybox")})},
         // The letters on the postcard's towers, from the lowest up.
-        {"blue3", dialLock({2, 18, 5, 1, 11}, gap1, afterActions,
-                           {set(open3), release(postcard), opens("bg1", "lett")})},
+        {"blue3", lateAdvert({2, 18, 5, 1, 11}, gap1,
+                             {set(open3), release(postcard), opens("bg1", "lett")})},
         // What lies in each compartment of the lunch box.
         {"blue4",
-         dialLock({3, 1, 4, 2}, gap2, afterActions,
-                  {set(open4), release(lunchBox), opens("bg2", "g1"), opens("bg2", "g2")})},
+         lateAdvert({3, 1, 4, 2}, gap2,
+                    {set(open4), release(lunchBox), opens("bg2", "g1"), opens("bg2", "g2")})},
         // The keys that the shapes on the phone mark.
-        {"blue5", dialLock({6, 9, 8, 7}, use3, atSuccess, {set(open5), opens("bg1", "numbox1")})},
+        {"blue5", dialLock({6, 9, 8, 7}, use3, {set(open5), opens("bg1", "numbox1")})},
         // The blades of each fan on the climate panel.
-        {"blue6", dialLock({6, 8, 3, 9}, gap5, atSuccess, {set(open6), opens("bg2", "toy")})},
+        {"blue6", dialLock({6, 8, 3, 9}, gap5, {set(open6), opens("bg2", "toy")})},
         {"blue7", blue7()},
     };
 }

@@ -5,7 +5,7 @@
 namespace pelloran {
 
 bool workButtonMaze(Player& player, const Puzzle& puzzle) {
-    const auto* maze = dynamic_cast<const MazeDrive*>(&puzzle);
+    const auto* maze = dynamic_cast<const ButtonMazePlay*>(&puzzle);
     if (!maze) return false;
     while (const Clip* button = maze->wayOn()) {
         if (!touchIfReachable(player, *button)) break;

@@ -5,7 +5,7 @@
 namespace pelloran {
 
 bool workButtonSequence(Player& player, const Puzzle& puzzle) {
-    const auto* lock = dynamic_cast<const ButtonSequenceLock*>(&puzzle);
+    const auto* lock = dynamic_cast<const ButtonSequencePlay*>(&puzzle);
     if (!lock) return false;
     // If a sequence had been begun, the first round only breaks it off.
     for (int round = 0; round < 2 && lock->clip().onDisplay(); ++round) {

@@ -1,10 +1,10 @@
 #include "playtest/solvers/solvers.h"
-#include "puzzles/dial_puzzle.h"
+#include "puzzles/dial_play.h"
 
 namespace pelloran {
 
 bool workDials(Player& player, const Puzzle& puzzle) {
-    const auto* lock = dynamic_cast<const DialPuzzle*>(&puzzle);
+    const auto* lock = dynamic_cast<const DialPlay*>(&puzzle);
     if (!lock) return false;
     const std::vector<int> combination = lock->combination();
     const std::vector<Clip*> dials = lock->dials();

@@ -16,13 +16,13 @@ void dragIfReachable(Player& player, const Clip& from, const Clip& to) {
 }  // namespace
 
 bool workDragMaze(Player& player, const Puzzle& puzzle) {
-    const auto* maze = dynamic_cast<const DragMazePuzzle*>(&puzzle);
+    const auto* maze = dynamic_cast<const DragMazePlay*>(&puzzle);
     if (maze) dragIfReachable(player, *maze->starts().front(), maze->goal());
     return maze;
 }
 
 bool workNeedleOnMark(Player& player, const Puzzle& puzzle) {
-    const auto* hand = dynamic_cast<const NeedleOnMarkPuzzle*>(&puzzle);
+    const auto* hand = dynamic_cast<const NeedleOnMarkPlay*>(&puzzle);
     if (hand) dragIfReachable(player, hand->needle(), hand->mark());
     return hand;
 }

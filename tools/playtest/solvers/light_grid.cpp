@@ -5,7 +5,7 @@
 namespace pelloran {
 
 bool workLightGrid(Player& player, const Puzzle& puzzle) {
-    const auto* grid = dynamic_cast<const LightGrid*>(&puzzle);
+    const auto* grid = dynamic_cast<const LightGridPlay*>(&puzzle);
     if (!grid) return false;
     std::vector<std::shared_ptr<Clip>> cells;  // kept, as the grid may be solved half way
     for (Clip* cell : grid->answer()) cells.push_back(cell->shared_from_this());
@@ -13,7 +13,7 @@ bool workLightGrid(Player& player, const Puzzle& puzzle) {
         if (!touchIfReachable(player, *cell)) continue;
         player.wait(100ms);
         // It goes out again if it broke off what had been begun.
-        if (cell->frame() == LightGrid::dark) touchIfReachable(player, *cell);
+        if (cell->frame() == LightGridPlay::dark) touchIfReachable(player, *cell);
     }
     return true;
 }

@@ -4,7 +4,7 @@
 namespace pelloran {
 
 bool workPressCount(Player& player, const Puzzle& puzzle) {
-    const auto* lock = dynamic_cast<const PressCountPuzzle*>(&puzzle);
+    const auto* lock = dynamic_cast<const PressCountLockPlay*>(&puzzle);
     if (!lock) return false;
     for (const Clip* button : lock->remaining()) {
         if (!touchIfReachable(player, *button)) break;

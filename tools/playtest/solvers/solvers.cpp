@@ -3,7 +3,7 @@
 namespace pelloran {
 
 void workPuzzle(Player& player, const Puzzle& puzzle) {
-    for (const auto work : {workButtonMaze, workButtonSequence, workCloth, workDials, workDragMaze,
+    for (const auto work : {workButtonMaze, workButtonSequence, workDials, workDragMaze,
                             workLightGrid, workNeedleOnMark, workPressCount, workTiles,
                             workTimingGame, workTurnCount, workUnlockPattern, workWiping}) {
         if (work(player, puzzle)) return;

@@ -16,7 +16,6 @@ bool touchIfReachable(Player& player, const Clip& control);
 
 bool workButtonMaze(Player& player, const Puzzle& puzzle);
 bool workButtonSequence(Player& player, const Puzzle& puzzle);
-bool workCloth(Player& player, const Puzzle& puzzle);
 bool workDials(Player& player, const Puzzle& puzzle);
 bool workDragMaze(Player& player, const Puzzle& puzzle);
 bool workLightGrid(Player& player, const Puzzle& puzzle);

@@ -5,7 +5,7 @@
 namespace pelloran {
 
 bool workTimingGame(Player& player, const Puzzle& puzzle) {
-    const auto* game = dynamic_cast<const CarRun*>(&puzzle);
+    const auto* game = dynamic_cast<const TimingGamePlay*>(&puzzle);
     if (!game) return false;
     const auto car = game->car().shared_from_this();
     // Watches the car, and touches it whenever it stands still.

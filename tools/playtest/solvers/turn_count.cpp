@@ -5,7 +5,7 @@
 namespace pelloran {
 
 bool workTurnCount(Player& player, const Puzzle& puzzle) {
-    const auto* dial = dynamic_cast<const TurnCounter*>(&puzzle);
+    const auto* dial = dynamic_cast<const TurnCountPlay*>(&puzzle);
     if (!dial) return false;
     const auto grip = player.reach(dial->needle());
     if (!grip) return true;
@@ -13,7 +13,7 @@ bool workTurnCount(Player& player, const Puzzle& puzzle) {
     // One turn more than is needed, since the needle may start anywhere.
     const auto circle = [&](bool backward, int turns) {
         for (int turn = 0; turn <= turns; ++turn) {
-            for (const std::string& mark : TurnCounter::course(backward))
+            for (const std::string& mark : TurnCountPlay::course(backward))
                 player.move(dial->clip()[mark].boundsOnStage().centre(), 2);
         }
     };

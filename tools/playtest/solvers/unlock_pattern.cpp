@@ -5,7 +5,7 @@
 namespace pelloran {
 
 bool workUnlockPattern(Player& player, const Puzzle& puzzle) {
-    const auto* lock = dynamic_cast<const UnlockPatternPuzzle*>(&puzzle);
+    const auto* lock = dynamic_cast<const UnlockPatternPlay*>(&puzzle);
     if (!lock) return false;
     const std::vector<Clip*> dots = lock->pattern();
     if (const auto start = player.reach(*dots.front())) {

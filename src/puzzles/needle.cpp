@@ -1,11 +1,11 @@
-#include "puzzles/needle_drag.h"
+#include "puzzles/needle.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace pelloran {
 
-void NeedleDrag::arm() {
+void NeedlePlay::arm() {
     needle().on(Event::press, [this] {
         clip().listen(Signal::pointerMove, [this] {
             moving();
@@ -18,18 +18,18 @@ void NeedleDrag::arm() {
     });
 }
 
-void NeedleDrag::disarm() {
+void NeedlePlay::disarm() {
     needle().disarm();
     endDrag();
 }
 
-void NeedleDrag::follow() {
+void NeedlePlay::follow() {
     const Point finger = clip().pointer();
     const double degrees = std::atan2(finger.y, finger.x) * 180 / std::numbers::pi;
     needle().setRotation(std::floor(degrees + 0.5) + needle_.offset);
 }
 
-void NeedleDrag::endDrag() {
+void NeedlePlay::endDrag() {
     clip().listen(Signal::pointerMove, {});
     clip().listen(Signal::pointerRelease, {});
 }

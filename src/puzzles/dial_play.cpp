@@ -1,10 +1,10 @@
-#include "puzzles/dial_puzzle.h"
+#include "puzzles/dial_play.h"
 
 #include <algorithm>
 
 namespace pelloran {
 
-void DialPuzzle::armDials(const Condition& gate, const Callback& solved) {
+void DialPlay::armDials(const Condition& gate, const Callback& solved) {
     for (Clip* dial : dials()) {
         dial->on(Event::press, [this, dial, gate, solved] {
             dial->cycle();

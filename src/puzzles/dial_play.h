@@ -7,7 +7,7 @@
 namespace pelloran {
 
 /// A puzzle of dials, each of which a press turns on by one frame, and from its last to its first.
-class DialPuzzle : public Puzzle {
+class DialPlay : public Puzzle {
 public:
     using Puzzle::Puzzle;
 

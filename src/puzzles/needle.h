@@ -16,9 +16,9 @@ struct Needle {
 };
 
 /// The drag that all needles share. A subclass adds the rule that solves it.
-class NeedleDrag : public Puzzle {
+class NeedlePlay : public Puzzle {
 public:
-    NeedleDrag(Scene& scene, Clip& clip, const Needle& needle)
+    NeedlePlay(Scene& scene, Clip& clip, const Needle& needle)
         : Puzzle(scene, clip), needle_(needle) {}
 
     Clip& needle() const { return clip()[needle_.name]; }
