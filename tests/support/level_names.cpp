@@ -36,10 +36,12 @@ public:
         if (rooms_) {
             for (const Room& room : rooms_->rooms()) checkRoom(room);
         }
-        for (const Shake& shake : content().shakes) {
-            if (!anyAt(shake.container))
-                fault("the shake of item ", std::to_string(shake.item), " moves ",
-                      quoted(shake.container), ", which the drawing lacks");
+        // Their contents are among the bindings, and their panels among the close-ups.
+        for (const ShakenContainer& container : content().shaken) {
+            const std::string& view = container.shake.onceAfter;
+            if (!view.empty() && !frameOf(view))
+                fault("the shake of item ", std::to_string(container.item), " waits for view ",
+                      view, ", which the drawing lacks");
         }
         for (const int item : items()) {
             const std::string icon =
@@ -180,7 +182,6 @@ private:
         for (const CloseUp& closeUp : content().closeUps) all.insert(closeUp.item);
         for (const UseRule& rule : content().uses) all.insert(rule.item);
         for (const PickUpRule& rule : content().pickUps) all.insert(rule.item);
-        for (const Shake& shake : content().shakes) all.insert(shake.item);
         return all;
     }
 
