@@ -34,8 +34,8 @@ const std::map<int, std::vector<std::string>> workedByScene{
 const std::map<int, std::vector<Revisits::Reset>> resets{
     // The box comes back with its flaps half open, and opens them again.
     {2, {{"box", {4}}}},
-    // Seen from near, the headrest's second zip is always still to pull. The overview shows the
-    // second seat closed: only its own view opens it.
+    // Seen from near, the headrest's second zip is always still to pull. The view of the whole
+    // car shows the second seat closed: only its own view opens it.
     {3, {{"head", {2}}, {"sec_seat", {1}}}},
     // The gear zoom's presses are lost if its view is left before the last.
     {4, {{"gearzoom", {1}}}},
