@@ -54,6 +54,19 @@ TEST_F(Level10, TheCameraJumpsToTheWeatherStationOnceAndTheCabIsFoundAsItWasLeft
         expect frame cap 3; expect frame blue 3; expect frame laptop 2; expect shown hit5)");
 }
 
+TEST_F(Level10, TheCabMonitorFollowsTheCabAndOffersNothing) {
+    Player early({.level = 10});
+    play(early, R"(tap hit8; wait 1000
+        expect frame blueTwin 1; expect frame capTwin 1; expect frame nobTwin 1)");
+    walk(player, "level10", "The spanner frees");
+    play(player, R"(tap hit7; wait 1000; select 7; tap hitobj3; wait 600; tap pback_btn; wait 500
+        tap hit8; wait 1000; expect frame blueTwin 3; expect frame capTwin 3
+        expect frame nobTwin 4; expect shown nobTwin.thing8)");
+    EXPECT_ANY_THROW(play(player, "tap nobTwin.thing8"));
+    play(player, R"(tap hit5; wait 1000; tap hit7; wait 1000; tap thing8; tap pback_btn; wait 500
+        tap hit8; wait 1000; expect hidden nobTwin.thing8)");
+}
+
 TEST_F(Level10, LeavingTheCargoBayAfterTheDoorHasOpenedNeitherLosesNorDelaysTheEscape) {
     walk(player, "level10", "The key opens");
     play(player, R"(tap hit8; wait 1000; tap hit3; wait 1000; select 8; tap hitobj4; wait 1400

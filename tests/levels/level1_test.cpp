@@ -123,6 +123,14 @@ TEST_F(Level1, TheTuneFollowsTheLevelsOwnControls) {
     EXPECT_FALSE(player.device().tunePlaying);
 }
 
+TEST_F(Level1, TheScorePageKeepsTheStripOutOfReach) {
+    walk(player, "level1_bonus", "Eight seconds");
+    play(player, "tap home_mc; tap yes; wait 300");
+    for (const char* name : {"obj4", "inventory", "next_inv"})
+        EXPECT_FALSE(answers(player, name)) << name;
+    play(player, "tap skip_btn; wait 500; expect shown inventory; expect shown prev_inv");
+}
+
 TEST_F(Level1, TheBonusStageEndsWithTheScoreStored) {
     walk(player, "level1_bonus");
     EXPECT_EQ(player.device().flushed.at("timeCount1"), 13);

@@ -86,6 +86,14 @@ TEST_F(Level8, AHandCountsOnceReleasedOnItsMarkAfterTheWatchIsWiped) {
                      bigHand + "expect frame puz9 2; expect strip");
 }
 
+TEST_F(Level8, TheDriversDoorLightsWithTheLoungesLockAndStillOpensFromTheButton) {
+    walk(player, "level8", "The car key");
+    play(player, R"(tap backbtn1; expect frame door1 1; tap hit19; wait 1000
+        tap hit1; wait 1000; select 16; tap hitobj5; tap vback_btn; wait 500; tap backbtn1
+        expect frame door1 5; tap hit19; wait 1000; tap hit1; wait 1000; tap clk
+        expect frame door1 2; wait 3400; expect screen escapepage)");
+}
+
 TEST_F(Level8, AZoomDuringTheDoorsOpeningDoesNotLoseTheEscape) {
     for (const char* pause : {"0", "900"}) {
         Player hasty({.level = 8});

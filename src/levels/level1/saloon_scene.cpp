@@ -64,13 +64,20 @@ void SaloonScene::enterMainView() {
 
 void SaloonScene::enterScorePage() {
     controls_.putAway();
+    offerStrip(false);
     clip()["score_txt"].setText(std::to_string(pageScore(controls_.timeCount())));
     clip()["skip_btn"].on(Event::press, [this] { submitfun(); });
+}
+
+/// The score page is not play: the main game's items wait out of reach until the bonus stage.
+void SaloonScene::offerStrip(bool offered) {
+    for (const char* name : {"inventory", "prev_inv", "next_inv"}) clip()[name].setVisible(offered);
 }
 
 /// Starts the bonus stage, or goes back to it.
 void SaloonScene::submitfun() {
     controls_.reset();
+    offerStrip(true);
     if (!Condition(bonusvar).holds(*this)) {
         forgetProgress();
         set(static_cast<FlagId>(bonusvar));

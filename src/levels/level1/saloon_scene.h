@@ -22,6 +22,7 @@ private:
     void enterMainView();
     void enterScorePage();
     void submitfun();
+    void offerStrip(bool offered);
     void dimLastTapped();
 
     PlayControls controls_;

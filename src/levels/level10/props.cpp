@@ -48,6 +48,10 @@ Bindings props() {
         {"swappuz", compartment(open3, "thing5")},
         {"receiver", Prop{}.restore(open6, 2)},
         {"door", worked("hitobj4", 5).restore(use4, 5).on(5, {zoomOut(), complete()})},
+        // The cab monitor's pictures follow the fittings that they show, and answer nothing.
+        {"blueTwin", Prop{}.restore(use2, 3)},
+        {"capTwin", Prop{}.restore(use2, 3)},
+        {"nobTwin", Prop{}.restore(use3, 4)},
 
         {"car6.home", Prop{}.on(4, {block()}).run(4, 7).on(7, {unblock()})},
 

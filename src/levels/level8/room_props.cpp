@@ -28,10 +28,13 @@ Prop loungeDoor() {
     return Prop{}.target(1, "hitobj5").click(2, "clk", {set(gap10), goTo("bg1")}).restore(use5, 2);
 }
 
+// Its lock light turns green with the lounge's lock, and the door stays shut on frame 5 until
+// the button there is pressed.
 Prop driversDoor() {
     return Prop{}
         .run(2, 4, 700ms)
         .on(4, {block(), unhide("panel_stop_mc"), complete()})
+        .restore(use5, 5)
         .restore(gap10, 2);
 }
 
