@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -22,14 +23,22 @@ bool isAllowed(std::string_view element) {
     return std::ranges::find(allowed, element) != allowed.end();
 }
 
+/// Where "url(" next begins, in any case, as CSS reads it.
+std::size_t findUrl(std::string_view text, std::size_t from = 0) {
+    constexpr std::string_view url = "url(";
+    const auto same = [](char a, char b) { return std::tolower(a) == b; };
+    const auto found = std::ranges::search(text.substr(std::min(from, text.size())), url, same);
+    return found.empty() ? std::string_view::npos
+                         : static_cast<std::size_t>(found.begin() - text.begin());
+}
+
 /// What the element's own attributes refer to, each as written: "#id", if all is well.
 std::vector<std::string> references(pugi::xml_node node) {
     std::vector<std::string> found;
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view value = attribute.value();
         if (std::string_view(attribute.name()).ends_with("href")) found.emplace_back(value);
-        for (auto at = value.find("url("); at != std::string_view::npos;
-             at = value.find("url(", at)) {
+        for (auto at = findUrl(value); at != std::string_view::npos; at = findUrl(value, at)) {
             at += 4;
             found.emplace_back(value.substr(at, value.find(')', at) - at));
         }
@@ -37,10 +46,19 @@ std::vector<std::string> references(pugi::xml_node node) {
     return found;
 }
 
-std::string lineAt(const SourceFile& file, std::ptrdiff_t offset) {
-    const std::string_view before =
-        std::string_view(file.text).substr(0, static_cast<std::size_t>(offset));
-    return file.name + ':' + std::to_string(std::ranges::count(before, '\n') + 1);
+/// Where each line of the text begins.
+std::vector<std::size_t> lineStarts(std::string_view text) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1))
+        starts.push_back(at + 1);
+    return starts;
+}
+
+std::string lineAt(const SourceFile& file, const std::vector<std::size_t>& starts,
+                   std::ptrdiff_t offset) {
+    const auto line = std::ranges::upper_bound(starts, static_cast<std::size_t>(offset));
+    return file.name + ':' + std::to_string(line - starts.begin());
 }
 
 }  // namespace
@@ -71,7 +89,7 @@ std::string Sources::describe(pugi::xml_node node) const {
     for (const char* key : {"id", "data-name"}) {
         if (const auto name = node.attribute(key)) element += std::string(" ") + name.value();
     }
-    return lineAt(file->source, node.offset_debug()) + ": <" + element + '>';
+    return lineAt(file->source, file->lineStarts, node.offset_debug()) + ": <" + element + '>';
 }
 
 void Sources::fail(pugi::xml_node node, const std::string& reason) const {
@@ -97,8 +115,12 @@ std::string Sources::definitionsFor(std::span<const pugi::xml_node> users) const
 
 void Sources::parse(File& file) {
     const std::string& text = file.source.text;
+    file.lineStarts = lineStarts(text);
     const pugi::xml_parse_result result = file.document.load_buffer(text.data(), text.size());
-    if (!result) throw Fault(lineAt(file.source, result.offset) + ": " + result.description());
+    if (!result) {
+        throw Fault(lineAt(file.source, file.lineStarts, result.offset) + ": " +
+                    result.description());
+    }
     index(file.document.document_element(), 0);
 }
 
@@ -112,7 +134,9 @@ void Sources::index(pugi::xml_node node, int depth) {
     }
     if (element == "style") {
         const std::string rules = markup(node);
-        if (rules.find("url(") != std::string::npos || rules.find('@') != std::string::npos) {
+        // Nor may it spell a reference in escapes.
+        if (findUrl(rules) != std::string::npos ||
+            rules.find_first_of("@\\") != std::string::npos) {
             fail(node, "a style may not refer to anything");
         }
         styles_ += rules;

@@ -32,6 +32,7 @@ private:
     struct File {
         SourceFile source;
         pugi::xml_document document;
+        std::vector<std::size_t> lineStarts;  ///< offsets, so that each line is found at once
     };
 
     void parse(File& file);

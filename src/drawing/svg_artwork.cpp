@@ -31,8 +31,10 @@ void forgetFontsNowAndThen() {
 
 class SvgArtwork final : public Artwork {
 public:
-    SvgArtwork(std::function<std::string()> content, std::string origin)
-        : makeContent_(std::move(content)), origin_(std::move(origin)) {}
+    SvgArtwork(std::function<std::string()> content, std::string origin, PaintingFailed failed)
+        : makeContent_(std::move(content)),
+          origin_(std::move(origin)),
+          failed_(std::move(failed)) {}
 
     Rect bounds() const override {
         std::call_once(measured_, [this] { bounds_ = measure(); });
@@ -52,6 +54,12 @@ public:
         cairo_surface_destroy(surface);
         forgetFontsNowAndThen();
         check(error);
+    }
+
+    bool absorb(const std::exception& error) const override {
+        if (!failed_) return false;
+        failed_(error.what());
+        return true;
     }
 
 private:
@@ -92,6 +100,7 @@ private:
 
     std::function<std::string()> makeContent_;
     std::string origin_;
+    PaintingFailed failed_;
     mutable std::once_flag written_;
     mutable std::string content_;
     mutable std::once_flag measured_;
@@ -100,9 +109,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const Artwork> svgArtwork(std::function<std::string()> content,
-                                          std::string origin) {
-    return std::make_shared<SvgArtwork>(std::move(content), std::move(origin));
+std::shared_ptr<const Artwork> svgArtwork(std::function<std::string()> content, std::string origin,
+                                          PaintingFailed failed) {
+    return std::make_shared<SvgArtwork>(std::move(content), std::move(origin), std::move(failed));
 }
 
 }  // namespace pelloran

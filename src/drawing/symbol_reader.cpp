@@ -176,10 +176,10 @@ void SymbolReader::placeArtwork(const Nodes& run, const Context& context, Symbol
 
 void SymbolReader::readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) const {
     field.text = text.text().get();
-    field.lettering = [sources = sources_, text, styles,
-                       origin = field.origin](const std::string& words) {
+    field.lettering = [sources = sources_, text, styles, origin = field.origin,
+                       failed = failed_](const std::string& words) {
         const Piece piece{{text}, styles, true, words};
-        return svgArtwork([sources, piece] { return piece.content(*sources); }, origin);
+        return svgArtwork([sources, piece] { return piece.content(*sources); }, origin, failed);
     };
 }
 
@@ -189,7 +189,7 @@ std::shared_ptr<const Artwork> SymbolReader::artworkOf(const Nodes& run, const N
     if (!artwork) {
         const Piece piece{run, styles, unplaced};
         artwork = svgArtwork([sources = sources_, piece] { return piece.content(*sources); },
-                             sources_->describe(run.front()));
+                             sources_->describe(run.front()), failed_);
     }
     return artwork;
 }

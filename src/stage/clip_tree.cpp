@@ -11,6 +11,7 @@ namespace pelloran {
 
 Clip::Clip(Stage& stage, Clip* parent, std::shared_ptr<const Symbol> symbol, std::string name)
     : stage_(stage), parent_(parent), symbol_(std::move(symbol)), name_(std::move(name)) {
+    ++stage_.clipsBuilt_;
     if (symbol_->lettering) setText(symbol_->text);
 }
 

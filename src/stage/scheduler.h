@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace pelloran {
 
@@ -25,7 +26,7 @@ public:
     Ticket after(const void* owner, Duration delay, Callback callback);
     Ticket every(const void* owner, Duration period, Callback callback);
     Ticket eachFrame(const void* owner, Callback callback);
-    void cancel(Ticket ticket) { entries_.erase(ticket); }
+    void cancel(Ticket ticket);
     void cancelAll(const void* owner);
 
     /// When something next has to run; nothing if all is quiet.
@@ -42,15 +43,16 @@ private:
         Duration period;
         Callback callback;
     };
-    using Entries = std::map<Ticket, Entry>;
 
     Ticket add(Entry entry);
-    Entries::const_iterator earliest() const;
     Duration nextFrame() const;
 
     Duration now_{};
     Ticket lastTicket_ = 0;
-    Entries entries_;  // by ticket, so that things due together run in the order of their making
+    std::map<Ticket, Entry> entries_;
+    /// The same, by when they are due and then by ticket, so that things due together run in the
+    /// order of their making. The next is found at once however many wait.
+    std::set<std::pair<Duration, Ticket>> queue_;
 };
 
 }  // namespace pelloran

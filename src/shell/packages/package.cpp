@@ -29,9 +29,10 @@ std::size_t inspect(const Symbol& symbol, std::map<const Symbol*, std::size_t>& 
     return counted[&symbol] = parts;
 }
 
-std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library) {
+std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library,
+                                        PaintingFailed failed) {
     std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
-    auto symbol = library.withKit(std::move(files)).symbol("level");
+    auto symbol = library.withKit(std::move(files), std::move(failed)).symbol("level");
     std::map<const Symbol*, std::size_t> counted;
     inspect(*symbol, counted);
     return symbol;
@@ -79,21 +80,25 @@ void Package::load(const std::string& bytes) {
     const auto script = std::ranges::find(files, "level.lua", &SourceFile::name);
     if (script == files.end()) throw std::runtime_error("it has no level.lua");
 
-    Clip& content = container_.add(drawingOf(files, shell_.setup().library), "package");
-    // Its handlers keep the sandbox alive, and end with the content.
-    const auto sandbox =
-        std::make_shared<Sandbox>(container_.stage(), [this](const std::string& reason) {
-            report(reason);
-            if (!container_.onDisplay()) return;
-            shell_.options().setVisible(true);  // the way out, wherever the script left it
-            shell_.ophide().setVisible(false);
-        });
-    sandbox->run(*script, [&](lua_State* lua) {
+    // Its handlers keep the sandbox alive too, and end with the content.
+    sandbox_ = std::make_shared<Sandbox>(container_.stage(), [this](const std::string& reason) {
+        report(reason);
+        if (!container_.onDisplay()) return;
+        shell_.options().setVisible(true);  // the way out, wherever the script left it
+        shell_.ophide().setVisible(false);
+    });
+    // Its paintings may outlive the visit.
+    const std::weak_ptr<Sandbox> sandbox = sandbox_;
+    const auto failed = [sandbox](const std::string& reason) {
+        if (const auto alive = sandbox.lock()) alive->stop(reason);
+    };
+    Clip& content = container_.add(drawingOf(files, shell_.setup().library, failed), "package");
+    sandbox_->run(*script, [&](lua_State* lua) {
         pushClip(lua, content);
         lua_setglobal(lua, "level");
         provideShell(lua, *this, shell_.random());
     });
-    if (!sandbox->running()) return content.remove();
+    if (!sandbox_->running()) return content.remove();
     inPlace_ = true;
     shell_.levelIsInPlace();
     shell_.startClock();

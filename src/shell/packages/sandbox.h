@@ -28,6 +28,8 @@ public:
     Callback callback(int index);
     /// Counts work done for the script as so many of its own instructions.
     void charge(int instructions);
+    /// Ends the script for good, for a reason found outside it.
+    void stop(const std::string& reason);
 
     /// Makes a function fit to be called from Lua: what it throws becomes a Lua error.
     template <int (*function)(lua_State*)>
@@ -45,6 +47,7 @@ private:
 
     static void* allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
     void protect(const std::function<void(lua_State*)>& work);
+    static int describeError(lua_State* lua);
 
     const Stage& stage_;
     std::function<void(const std::string&)> stopped_;
