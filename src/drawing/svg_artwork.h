@@ -11,10 +11,17 @@ namespace pelloran {
 /// Hears why artwork that came from outside the game could not be painted.
 using PaintingFailed = std::function<void(const std::string& reason)>;
 
-/// Artwork that librsvg measures and paints. `content` gives the inside of its SVG document, and
-/// is only asked, from any thread, once the artwork is needed. Without `failed`, a failure to
-/// paint it is a fault.
-std::shared_ptr<const Artwork> svgArtwork(std::function<std::string()> content, std::string origin,
-                                          PaintingFailed failed = {});
+/// Where artwork comes from. `content` gives the inside of its SVG document, and is only asked,
+/// from any thread, once the artwork is needed; `styles` are rules that it shares with others.
+/// Without `failed`, a failure to paint it is a fault.
+struct SvgSource {
+    std::function<std::string()> content;
+    std::string origin;
+    std::shared_ptr<const std::string> styles = nullptr;
+    PaintingFailed failed = {};
+};
+
+/// Artwork that librsvg measures and paints.
+std::shared_ptr<const Artwork> svgArtwork(SvgSource source);
 
 }  // namespace pelloran

@@ -179,7 +179,8 @@ void SymbolReader::readTextField(pugi::xml_node text, const Nodes& styles, Symbo
     field.lettering = [sources = sources_, text, styles, origin = field.origin,
                        failed = failed_](const std::string& words) {
         const Piece piece{{text}, styles, true, words};
-        return svgArtwork([sources, piece] { return piece.content(*sources); }, origin, failed);
+        return svgArtwork({[sources, piece] { return piece.content(*sources); }, origin,
+                           sources->styles(), failed});
     };
 }
 
@@ -188,8 +189,8 @@ std::shared_ptr<const Artwork> SymbolReader::artworkOf(const Nodes& run, const N
     std::shared_ptr<const Artwork>& artwork = artwork_[{run, styles}];
     if (!artwork) {
         const Piece piece{run, styles, unplaced};
-        artwork = svgArtwork([sources = sources_, piece] { return piece.content(*sources); },
-                             sources_->describe(run.front()), failed_);
+        artwork = svgArtwork({[sources = sources_, piece] { return piece.content(*sources); },
+                              sources_->describe(run.front()), sources_->styles(), failed_});
     }
     return artwork;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "shell/mainclass.h"
 #include "shell/packages/archive.h"
@@ -15,26 +16,33 @@ namespace {
 constexpr std::size_t mostDownloaded = 8 << 20;
 constexpr std::size_t mostUnpacked = 16 << 20;
 constexpr std::size_t mostParts = 50'000;
+/// Each is measured as the level loads, which takes a while.
+constexpr std::size_t mostArtwork = 4'000;
 
-/// Counts the clips and artwork below a symbol, over all frames. It also measures the artwork, so
-/// that any that cannot be painted fails now and not in the middle of play.
-std::size_t inspect(const Symbol& symbol, std::map<const Symbol*, std::size_t>& counted) {
+/// Counts the clips and artwork below a symbol, over all frames, and gathers its distinct artwork.
+std::size_t count(const Symbol& symbol, std::map<const Symbol*, std::size_t>& counted,
+                  std::set<const Artwork*>& artwork) {
     if (counted.contains(&symbol)) return counted.at(&symbol);
     std::size_t parts = symbol.placements.size();
     for (const Placement& placement : symbol.placements) {
-        if (placement.symbol) parts += inspect(*placement.symbol, counted);
-        if (placement.artwork) placement.artwork->bounds();
+        if (placement.symbol) parts += count(*placement.symbol, counted, artwork);
+        if (placement.artwork) artwork.insert(placement.artwork.get());
     }
     if (parts > mostParts) throw std::runtime_error(symbol.origin + " has too many parts");
+    if (artwork.size() > mostArtwork)
+        throw std::runtime_error(symbol.origin + " has too many pieces of artwork");
     return counted[&symbol] = parts;
 }
 
+/// Measures all the artwork too, so that any that cannot be painted fails now and not in play.
 std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library,
                                         PaintingFailed failed) {
     std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
     auto symbol = library.withKit(std::move(files), std::move(failed)).symbol("level");
     std::map<const Symbol*, std::size_t> counted;
-    inspect(*symbol, counted);
+    std::set<const Artwork*> artwork;
+    count(*symbol, counted, artwork);
+    for (const Artwork* piece : artwork) piece->bounds();
     return symbol;
 }
 
