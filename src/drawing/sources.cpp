@@ -13,6 +13,8 @@ namespace pelloran {
 namespace {
 
 constexpr int deepestNesting = 64;
+/// Each takes memory while the drawing lasts.
+constexpr std::size_t mostElements = 100'000;
 // Bounds on what a drawing may cost to hold and to paint, in bytes.
 constexpr std::size_t mostStyleBytes = 16 << 10;
 constexpr std::size_t mostDefinitionBytes = 16 << 20;
@@ -164,6 +166,7 @@ void Sources::index(pugi::xml_node node, int depth, std::string& styles) {
     const std::string_view element = node.name();
     if (!isAllowed(element)) fail(node, "drawings do not use this element");
     if (depth > deepestNesting) fail(node, "it is nested too deeply");
+    if (++elements_ > mostElements) fail(node, "the drawing has too many elements");
     if (const auto id = node.attribute("id")) {
         const auto [first, fresh] = byId_.emplace(id.value(), node);
         if (!fresh) fail(node, "its id is taken by " + describe(first->second));

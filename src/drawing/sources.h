@@ -48,6 +48,7 @@ private:
     std::deque<File> files_;
     std::unordered_map<std::string, pugi::xml_node> byId_;
     std::shared_ptr<const std::string> styles_;
+    std::size_t elements_ = 0;
     std::size_t textLength_ = 0;
     mutable std::atomic<std::size_t> definitionBytes_ = 0;
 };

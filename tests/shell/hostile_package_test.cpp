@@ -156,6 +156,7 @@ TEST(HostilePackage, ADrawingTooDearToHoldOrPaintIsRefusedAtOnce) {
         {"its text is too long", "<g id='level'><text>" + repeated("W", 50'000) + "</text></g>"},
         {"too much text",
          "<g id='level'>" + repeated("<text>" + repeated("W", 200) + "</text>", 60) + "</g>"},
+        {"too many elements", "<g id='level'>" + repeated("<g/>", 100'001) + "</g>"},
         {"letters are too large", "<g id='level'><text style='font: 1e7px serif'>W</text></g>"},
     };
     for (const auto& [reason, drawing] : drawings) {

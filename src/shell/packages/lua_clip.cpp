@@ -65,7 +65,7 @@ int frame(lua_State* lua) {
 /// Charged by the clips that it builds, which the stage keeps until the event ends even if the
 /// next call removes them.
 int show(lua_State* lua) {
-    constexpr int costOfAClip = 20;
+    constexpr int costOfAClip = 40;
     Clip& clip = clipAt(lua);
     const std::uint64_t before = clip.stage().clipsBuilt();
     if (lua_type(lua, 2) == LUA_TSTRING) {
