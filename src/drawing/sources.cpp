@@ -39,9 +39,10 @@ bool isAllowed(std::string_view element) {
 std::size_t findUrl(std::string_view text, std::size_t from = 0) {
     constexpr std::string_view url = "url(";
     const auto same = [](char a, char b) { return std::tolower(a) == b; };
-    const auto found = std::ranges::search(text.substr(std::min(from, text.size())), url, same);
-    return found.empty() ? std::string_view::npos
-                         : static_cast<std::size_t>(found.begin() - text.begin());
+    const auto start = text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size()));
+    const auto found = std::search(start, text.end(), url.begin(), url.end(), same);
+    return found == text.end() ? std::string_view::npos
+                               : static_cast<std::size_t>(found - text.begin());
 }
 
 /// What the element's own attributes refer to, each as written: "#id", if all is well.

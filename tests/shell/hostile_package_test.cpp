@@ -90,8 +90,8 @@ std::string nestedClips(int depth) {
     return symbols;
 }
 
-/// Makes `text` the 16 KiB that a script's texts may hold at most.
-const std::string longText = "local s = 'x' for i = 1, 14 do s = s .. s end ";
+/// Makes `s` the 4 KiB that a text in a script may hold at most.
+const std::string longText = "local s = 'x' for i = 1, 12 do s = s .. s end ";
 
 /// Runs `code` from a handler, once play has begun.
 std::string inPlay(const std::string& code) {

@@ -20,7 +20,7 @@ constexpr int costOfAnEvent = 1000;
 constexpr std::size_t bytesPerInstruction = 16;
 constexpr int instructionsPerElement = 16;
 /// Longer texts would make a single comparison take as long as thousands of instructions.
-constexpr std::size_t mostStringBytes = 16 << 10;
+constexpr std::size_t mostStringBytes = 4 << 10;
 
 /// Charges a library function by the size of what it is given and gives back, then calls it.
 int chargedBySize(lua_State* lua) {
