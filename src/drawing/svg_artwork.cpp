@@ -33,8 +33,17 @@ class SvgArtwork final : public Artwork {
 public:
     explicit SvgArtwork(SvgSource source) : source_(std::move(source)) {}
 
+    /// Artwork from outside the game that cannot be measured, on whatever thread, is taken to be
+    /// empty, and so is never painted.
     Rect bounds() const override {
-        std::call_once(measured_, [this] { bounds_ = measure(); });
+        std::call_once(measured_, [this] {
+            try {
+                bounds_ = measure();
+            } catch (const Fault& error) {
+                if (!source_.failed) throw;
+                source_.failed(error.what());
+            }
+        });
         return bounds_;
     }
 

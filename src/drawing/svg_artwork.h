@@ -8,7 +8,8 @@
 
 namespace pelloran {
 
-/// Hears why artwork that came from outside the game could not be painted.
+/// Hears why artwork that came from outside the game could not be measured or painted, on any
+/// thread.
 using PaintingFailed = std::function<void(const std::string& reason)>;
 
 /// Where artwork comes from. `content` gives the inside of its SVG document, and is only asked,

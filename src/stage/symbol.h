@@ -20,8 +20,8 @@ public:
     virtual Rect bounds() const = 0;
     /// Paints over `target`; `toPixels` maps the artwork's coordinates to the target's.
     virtual void paint(const Affine& toPixels, const Pixels& target) const = 0;
-    /// Told on the main thread that painting it failed. Returns whether whoever supplied it takes
-    /// care of that; if not, the failure is a fault in the game.
+    /// Told that painting it failed. Returns whether whoever supplied it takes care of that; if
+    /// not, the failure is a fault in the game.
     virtual bool absorb(const std::exception& /*error*/) const { return false; }
 };
 

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "host/offscreen.h"
+#include "stage/fault.h"
 #include "support/sketch.h"
 
 namespace pelloran {
@@ -64,6 +66,23 @@ TEST_F(Rendering, ACanvasDrawsOnlyWithAStyleAndClearingDropsIt) {
     room.editCanvas().clear();
     room.editCanvas().lineTo({300, 300});
     EXPECT_EQ(colourAt(200, 200), 0x0000FFU);
+}
+
+/// The game's own drawings have no one to hand the failure to: it ends the game, and its test.
+TEST(Painting, AFailureInOthersDrawingsIsHandedOnAndInTheGamesOwnIsAFault) {
+    const std::string letters = "<g id='top'><text y='600' font-size='900000'>W</text></g>";
+    std::vector<std::string> reasons;
+    Stage other;
+    other.root().add(Drawing({{"sketch.svg", "<svg>" + letters + "</svg>"}},
+                             [&](const std::string& reason) { reasons.push_back(reason); })
+                         .symbol("top"),
+                     "top");
+    Offscreen(1280, 720).picture(other.root());
+    EXPECT_THAT(reasons, testing::ElementsAre(testing::HasSubstr("sketch.svg:1: <text>")));
+
+    Stage own;
+    own.root().add(sketch(letters), "top");
+    EXPECT_THROW(Offscreen(1280, 720).picture(own.root()), Fault);
 }
 
 }  // namespace

@@ -95,10 +95,10 @@ void Package::load(const std::string& bytes) {
         shell_.options().setVisible(true);  // the way out, wherever the script left it
         shell_.ophide().setVisible(false);
     });
-    // Its paintings may outlive the visit.
+    // Its artwork may be measured on any thread, and outlive the visit.
     const std::weak_ptr<Sandbox> sandbox = sandbox_;
     const auto failed = [sandbox](const std::string& reason) {
-        if (const auto alive = sandbox.lock()) alive->stop(reason);
+        if (const auto alive = sandbox.lock()) alive->stopLater(reason);
     };
     Clip& content = container_.add(drawingOf(files, shell_.setup().library, failed), "package");
     sandbox_->run(*script, [&](lua_State* lua) {
@@ -108,6 +108,7 @@ void Package::load(const std::string& bytes) {
     });
     if (!sandbox_->running()) return content.remove();
     inPlace_ = true;
+    content.every(100ms, [this] { sandbox_->stopIfAsked(); });
     shell_.levelIsInPlace();
     shell_.startClock();
 }

@@ -136,6 +136,20 @@ void Sandbox::stop(const std::string& reason) {
     if (std::exchange(running_, false)) stopped_(reason);
 }
 
+void Sandbox::stopLater(const std::string& reason) {
+    const std::scoped_lock lock(mutex_);
+    if (!asked_) asked_ = reason;
+}
+
+void Sandbox::stopIfAsked() {
+    std::optional<std::string> reason;
+    {
+        const std::scoped_lock lock(mutex_);
+        reason = asked_;
+    }
+    if (reason) stop(*reason);
+}
+
 /// Growth is charged as work, which the next check of the instruction count then finds.
 void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize) {
     auto& self = *static_cast<Sandbox*>(sandbox);
@@ -157,6 +171,7 @@ void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::si
 }
 
 void Sandbox::protect(const std::function<void(lua_State*)>& work) {
+    stopIfAsked();
     if (!running_) return;
     if (!refilledAt_ || stage_.now() - *refilledAt_ >= 16ms) {
         refilledAt_ = stage_.now();

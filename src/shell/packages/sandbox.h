@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "drawing/source_file.h"
@@ -30,6 +31,9 @@ public:
     void charge(int instructions);
     /// Ends the script for good, for a reason found outside it.
     void stop(const std::string& reason);
+    /// The same from any thread: it takes effect when the game next runs the script, or asks.
+    void stopLater(const std::string& reason);
+    void stopIfAsked();
 
     /// Makes a function fit to be called from Lua: what it throws becomes a Lua error.
     template <int (*function)(lua_State*)>
@@ -57,6 +61,8 @@ private:
     int allowance_ = 0;  // instructions
     std::optional<Duration> refilledAt_;
     lua_State* lua_;
+    std::mutex mutex_;  // for what follows
+    std::optional<std::string> asked_;
 };
 
 }  // namespace pelloran
