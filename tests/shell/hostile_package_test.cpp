@@ -45,21 +45,22 @@ private:
 /// fails the test with bad_alloc. The sanitizers reserve memory of their own, and keep no limit.
 class MemoryLimit {
 public:
-    explicit MemoryLimit(rlim_t bytes) {
+    explicit MemoryLimit([[maybe_unused]] rlim_t bytes) {
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
         getrlimit(RLIMIT_DATA, &before_);
         const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_DATA, &limit);
+        set_ = setrlimit(RLIMIT_DATA, &limit) == 0;
 #endif
     }
     MemoryLimit(const MemoryLimit&) = delete;
     MemoryLimit& operator=(const MemoryLimit&) = delete;
     ~MemoryLimit() {
-        setrlimit(RLIMIT_DATA, &before_);
+        if (set_) setrlimit(RLIMIT_DATA, &before_);
     }
 
 private:
-    rlimit before_{RLIM_INFINITY, RLIM_INFINITY};
+    rlimit before_{};
+    bool set_ = false;
 };
 
 std::string repeated(const std::string& text, int times) {
