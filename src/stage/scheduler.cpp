@@ -21,9 +21,9 @@ void Scheduler::cancel(Ticket ticket) {
     entries_.erase(found);
 }
 
-void Scheduler::cancelAll(const void* owner) {
+void Scheduler::cancelAll(const std::unordered_set<const void*>& owners) {
     std::erase_if(entries_, [&](const auto& entry) {
-        if (entry.second.owner != owner) return false;
+        if (!owners.contains(entry.second.owner)) return false;
         queue_.erase({entry.second.due, entry.first});
         return true;
     });

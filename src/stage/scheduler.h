@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace pelloran {
 
@@ -27,7 +28,8 @@ public:
     Ticket every(const void* owner, Duration period, Callback callback);
     Ticket eachFrame(const void* owner, Callback callback);
     void cancel(Ticket ticket);
-    void cancelAll(const void* owner);
+    /// Everything that these own, in one pass however many they are.
+    void cancelAll(const std::unordered_set<const void*>& owners);
 
     /// When something next has to run; nothing if all is quiet.
     std::optional<Duration> nextDue() const;

@@ -68,21 +68,39 @@ TEST_F(Rendering, ACanvasDrawsOnlyWithAStyleAndClearingDropsIt) {
     EXPECT_EQ(colourAt(200, 200), 0x0000FFU);
 }
 
-/// The game's own drawings have no one to hand the failure to: it ends the game, and its test.
-TEST(Painting, AFailureInOthersDrawingsIsHandedOnAndInTheGamesOwnIsAFault) {
-    const std::string letters = "<g id='top'><text y='600' font-size='900000'>W</text></g>";
-    std::vector<std::string> reasons;
-    Stage other;
-    other.root().add(Drawing({{"sketch.svg", "<svg>" + letters + "</svg>"}},
-                             [&](const std::string& reason) { reasons.push_back(reason); })
-                         .symbol("top"),
-                     "top");
-    Offscreen(1280, 720).picture(other.root());
-    EXPECT_THAT(reasons, testing::ElementsAre(testing::HasSubstr("sketch.svg:1: <text>")));
+/// Artwork that fails to paint, whose failure is taken care of or not.
+struct Unpaintable final : Artwork {
+    explicit Unpaintable(bool absorbed) : absorbed(absorbed) {}
+    Rect bounds() const override { return {0, 0, 300, 300}; }
+    void paint(const Affine& /*toPixels*/, const Pixels& /*target*/) const override {
+        throw Fault("unpaintable");
+    }
+    bool absorb(const std::exception& error) const override {
+        if (absorbed) reasons.emplace_back(error.what());
+        return absorbed;
+    }
 
-    Stage own;
-    own.root().add(sketch(letters), "top");
-    EXPECT_THROW(Offscreen(1280, 720).picture(own.root()), Fault);
+    bool absorbed;
+    mutable std::vector<std::string> reasons;
+};
+
+/// The game's own drawings have no one to hand the failure to: it ends the game, and its test.
+TEST(Painting, AFailureIsHandedOnWhereItIsTakenCareOfAndElseIsAFault) {
+    for (const bool absorbed : {true, false}) {
+        const auto artwork = std::make_shared<Unpaintable>(absorbed);
+        auto symbol = std::make_shared<Symbol>();
+        symbol->placements.emplace_back().artwork = artwork;
+        symbol->placements.back().frames = {true};
+        Stage stage;
+        stage.root().add(symbol, "top");
+        Offscreen screen(640, 360);
+        if (absorbed) {
+            screen.picture(stage.root());
+            EXPECT_THAT(artwork->reasons, testing::ElementsAre("unpaintable"));
+        } else {
+            EXPECT_THROW(screen.picture(stage.root()), Fault);
+        }
+    }
 }
 
 }  // namespace

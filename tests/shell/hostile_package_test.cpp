@@ -99,77 +99,98 @@ std::string inPlay(const std::string& code) {
     return "level:after(10, function() " + code + " end)";
 }
 
-TEST(HostilePackage, EachEndsAloneWithItsReasonAndTheOptionsStillLeadAway) {
-    const Scratch scratch;
-    struct Hostile {
-        const char* what;
-        const char* reason;
-        std::string script;
-        std::string drawing = "<g id='level'><text data-name='clock'>none</text></g>";
-        std::string commands = "wait 100";
-    };
-    const Hostile packages[]{
-        {"letters too large to paint", "FreetypeError", "",
-         "<g id='level'><text y='600' font-size='1000000'>W</text></g>",
-         "shot " + (scratch.path() / "shot.png").string() + "; wait 100"},
-        {"many timers", "works too long",
-         inPlay("for i = 1, 1990 do level:every(1, function() end) end")},
-        {"a long text", "not enough memory", longText + "s = s .. s"},
-        {"work in string calls", "works too long",
-         longText + inPlay("for i = 1, 300000 do s:upper() end")},
-        {"work in table calls", "works too long",
-         "local t = {} for i = 1, 100000 do t[i] = i end " +
-             inPlay("for i = 1, 10000 do table.insert(t, 1, i) end")},
-        {"comparing long texts", "works too long",
-         longText + "local t = s .. '' " + inPlay("while true do local _ = s < t end")},
-        {"building many clips", "works too long",
-         inPlay("for i = 1, 190 do level:show(2) level:show(1) end"),
-         nestedClips(4) + "<g id='level' data-frames='2'><use data-on='2' data-name='many' "
-                          "href='#c4'/></g>"},
-        {"an error that is a table", "level.lua:1: an error (table)", inPlay("error({})")},
-    };
-    for (const Hostile& hostile : packages) {
-        SCOPED_TRACE(hostile.what);
-        const Deadline deadline(20s);
-        const MemoryLimit memory(std::size_t{1} << 30);
-        const ContentServer server(zipOf(
-            {{"level.lua", hostile.script}, {"level.svg", "<svg>" + hostile.drawing + "</svg>"}}));
-        Player player({.level = 11, .settings = server.settings()});
-        player.awaitDownload();
-        play(player, hostile.commands +
-                         "; wait 3000; tap options; wait 500; tap levelSelectBtn; expect screen "
-                         "levelpage");
-        EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr(hostile.reason)));
-    }
+struct Hostile {
+    const char* what;
+    const char* reason;
+    std::string script;
+    std::string drawing = "<g id='level'><text data-name='clock'>none</text></g>";
+};
+
+/// Each in a program of its own, which the tests run side by side.
+class HostilePackage : public testing::TestWithParam<Hostile> {};
+
+TEST_P(HostilePackage, EndsAloneWithItsReasonAndTheOptionsStillLeadAway) {
+    const Hostile& hostile = GetParam();
+    SCOPED_TRACE(hostile.what);
+    const Deadline deadline(20s);
+    const MemoryLimit memory(std::size_t{1} << 30);
+    const ContentServer server(zipOf(
+        {{"level.lua", hostile.script}, {"level.svg", "<svg>" + hostile.drawing + "</svg>"}}));
+    Player player({.level = 11, .settings = server.settings()});
+    player.awaitDownload();
+    play(player, "wait 3000; tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
+    EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr(hostile.reason)));
 }
 
-TEST(HostilePackage, ADrawingTooDearToHoldOrPaintIsRefusedAtOnce) {
-    std::string manyClips;
-    for (int clip = 0; clip < 40'000; ++clip)
-        manyClips += "<rect data-name='r" + std::to_string(clip) + "' width='1' height='1'/>\n";
-    const std::string defined = "<path id='p' d='M0 0" + repeated(" l1 1", 200'000) + "'/>";
-    const std::pair<const char*, std::string> drawings[]{
-        {"too many pieces of artwork", "<g id='level'>" + manyClips + "</g>"},
-        {"styles are too long", "<style>" + repeated(".a{fill:red}", 90'000) +
-                                    "</style><g id='level'><rect width='9' height='9'/></g>"},
-        {"refer to too much",
-         "<defs>" + defined + "</defs><g id='level'>" + pieces("<use href='#p'/>", 20) + "</g>"},
-        {"its text is too long", "<g id='level'><text>" + repeated("W", 50'000) + "</text></g>"},
-        {"too much text",
-         "<g id='level'>" + repeated("<text>" + repeated("W", 200) + "</text>", 60) + "</g>"},
-        {"too many elements", "<g id='level'>" + repeated("<g/>", 100'001) + "</g>"},
-        {"letters are too large", "<g id='level'><text style='font: 1e7px serif'>W</text></g>"},
-    };
-    for (const auto& [reason, drawing] : drawings) {
-        SCOPED_TRACE(reason);
-        const Deadline deadline(20s);
-        const ContentServer server(
-            zipOf({{"level.lua", ""}, {"level.svg", "<svg>" + drawing + "</svg>"}}));
-        Player player({.level = 11, .settings = server.settings()});
-        player.awaitDownload();
-        EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr(reason)));
-    }
+INSTANTIATE_TEST_SUITE_P(
+    InPlay, HostilePackage,
+    testing::Values(
+        Hostile{"many timers", "works too long",
+                inPlay("for i = 1, 1990 do level:every(1, function() end) end")},
+        Hostile{"a long text", "not enough memory", longText + "s = s .. s"},
+        Hostile{"work in string calls", "works too long",
+                longText + inPlay("for i = 1, 300000 do s:upper() end")},
+        Hostile{"work in table calls", "works too long",
+                "local t = {} for i = 1, 100000 do t[i] = i end " +
+                    inPlay("for i = 1, 10000 do table.insert(t, 1, i) end")},
+        Hostile{"comparing long texts", "works too long",
+                longText + "local t = s .. '' " + inPlay("while true do local _ = s < t end")},
+        Hostile{"building many clips", "works too long",
+                inPlay("for i = 1, 190 do level:show(2) level:show(1) end"),
+                nestedClips(4) + "<g id='level' data-frames='2'><use data-on='2' data-name='many' "
+                                 "href='#c4'/></g>"},
+        Hostile{"an error that is a table", "level.lua:1: an error (table)", inPlay("error({})")}));
+
+/// A drawing too dear to hold or paint is refused at once.
+class HostileDrawing : public testing::TestWithParam<std::pair<const char*, std::string>> {};
+
+TEST_P(HostileDrawing, IsRefusedAtOnceWithItsReason) {
+    const auto& [reason, drawing] = GetParam();
+    const Deadline deadline(20s);
+    const ContentServer server(
+        zipOf({{"level.lua", ""}, {"level.svg", "<svg>" + drawing + "</svg>"}}));
+    Player player({.level = 11, .settings = server.settings()});
+    player.awaitDownload();
+    EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr(reason)));
 }
+
+/// Artwork that uses ten of the one below it, `depth` times over: more than can be painted.
+std::string useBomb(int depth) {
+    std::string defs = "<rect id='u0' width='1' height='1'/>";
+    for (int level = 1; level <= depth; ++level) {
+        defs += "<g id='u" + std::to_string(level) + "'>" +
+                repeated("<use href='#u" + std::to_string(level - 1) + "'/>", 10) + "</g>";
+    }
+    return defs;
+}
+
+std::string manyClips() {
+    std::string clips;
+    for (int clip = 0; clip < 40'000; ++clip)
+        clips += "<rect data-name='r" + std::to_string(clip) + "' width='1' height='1'/>\n";
+    return clips;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loading, HostileDrawing,
+    testing::Values(
+        std::pair{"too many pieces of artwork", "<g id='level'>" + manyClips() + "</g>"},
+        std::pair{"styles are too long",
+                  "<style>" + repeated(".a{fill:red}", 90'000) +
+                      "</style><g id='level'><rect width='9' height='9'/></g>"},
+        std::pair{"refer to too much", "<defs><path id='p' d='M0 0" + repeated(" l1 1", 200'000) +
+                                           "'/></defs><g id='level'>" +
+                                           pieces("<use href='#p'/>", 20) + "</g>"},
+        std::pair{"its text is too long",
+                  "<g id='level'><text>" + repeated("W", 50'000) + "</text></g>"},
+        std::pair{
+            "too much text",
+            "<g id='level'>" + repeated("<text>" + repeated("W", 200) + "</text>", 60) + "</g>"},
+        std::pair{"too many elements", "<g id='level'>" + repeated("<g/>", 100'001) + "</g>"},
+        std::pair{"unfolds to too much to paint",
+                  "<defs>" + useBomb(7) + "</defs><g id='level'><use href='#u7'/></g>"},
+        std::pair{"letters are too large",
+                  std::string("<g id='level'><text style='font: 1e7px serif'>W</text></g>")}));
 
 }  // namespace
 }  // namespace pelloran

@@ -92,6 +92,7 @@ void Package::load(const std::string& bytes) {
     sandbox_ = std::make_shared<Sandbox>(container_.stage(), [this](const std::string& reason) {
         report(reason);
         if (!container_.onDisplay()) return;
+        if (Clip* content = container_.find("package")) content->stopAll();  // its timers with it
         shell_.options().setVisible(true);  // the way out, wherever the script left it
         shell_.ophide().setVisible(false);
     });
