@@ -104,6 +104,7 @@ TEST(Package, EveryFailureEndsSafelyWithItsReason) {
          packageOf("", "<svg><rect id='level' fill='URL(/etc/passwd)' width='9'/></svg>")},
         {"level.lua twice", twoScripts()},
         {"level.lua:2: an error (nil)", packageOf("\nerror()")},
+        {"level.lua:1: told", packageOf("error('told')")},
         {"binary chunk", packageOf("\x1bLua")},
         {"works too long", packageOf("while true do end")},
         {"not enough memory", packageOf("local s = 'x' while true do s = s .. s end")},

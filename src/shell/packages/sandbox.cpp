@@ -49,7 +49,10 @@ void openOnly(lua_State* lua, const char* library, lua_CFunction open,
         if (std::ranges::count(kept, lua_tostring(lua, -1)) != 0) {
             lua_pushvalue(lua, -1);
             lua_gettable(lua, -4);
-            if (lua_iscfunction(lua, -1)) lua_pushcclosure(lua, chargedBySize, 1);
+            // `error` tells where it was called from, which a charging function would hide.
+            const bool charged =
+                lua_iscfunction(lua, -1) && lua_tostring(lua, -3) != std::string_view("error");
+            if (charged) lua_pushcclosure(lua, chargedBySize, 1);
         } else {
             lua_pushnil(lua);
         }
