@@ -147,7 +147,8 @@ std::string Sources::definitionsFor(std::span<const pugi::xml_node> users) const
             text += markup(open.back());
         }
     }
-    if ((definitionBytes_ += text.size()) > mostDefinitionBytes)
+    // Only what is copied counts, so that words that need nothing can be written for ever.
+    if ((definitionBytes_ += text.size() - std::string_view("<defs>").size()) > mostDefinitionBytes)
         throw Fault(files_.back().source.name + " and the files beside it refer to too much");
     return text + "</defs>";
 }
