@@ -9,9 +9,10 @@
 
 namespace pelloran {
 
-Drawing::Drawing(std::vector<SourceFile> files)
+Drawing::Drawing(std::vector<SourceFile> files, PaintingFailed failed)
     : lastFile_(files.empty() ? "" : files.back().name) {
-    reader_ = std::make_shared<SymbolReader>(std::make_shared<Sources>(std::move(files)));
+    reader_ = std::make_shared<SymbolReader>(std::make_shared<Sources>(std::move(files)),
+                                             std::move(failed));
 }
 
 std::shared_ptr<const Symbol> Drawing::symbol(const std::string& id) const {
@@ -24,10 +25,10 @@ Drawing Library::open(const std::filesystem::path& folder) const {
     return withKit(read(folder));
 }
 
-Drawing Library::withKit(std::vector<SourceFile> files) const {
+Drawing Library::withKit(std::vector<SourceFile> files, PaintingFailed failed) const {
     std::vector<SourceFile> all = read("kit");
     std::ranges::move(files, std::back_inserter(all));
-    return Drawing(std::move(all));
+    return Drawing(std::move(all), std::move(failed));
 }
 
 std::vector<SourceFile> Library::read(const std::filesystem::path& folder) const {

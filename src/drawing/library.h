@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/source_file.h"
+#include "drawing/svg_artwork.h"
 #include "stage/symbol.h"
 
 namespace pelloran {
@@ -15,7 +16,7 @@ class SymbolReader;
 /// A set of SVG files that refer to each other by id. Its symbols outlive it.
 class Drawing {
 public:
-    explicit Drawing(std::vector<SourceFile> files);
+    explicit Drawing(std::vector<SourceFile> files, PaintingFailed failed = {});
 
     /// The symbol with this id, which is its class name; a fault if there is none.
     std::shared_ptr<const Symbol> symbol(const std::string& id) const;
@@ -32,7 +33,7 @@ public:
 
     /// The SVG files of a folder, such as "level2".
     Drawing open(const std::filesystem::path& folder) const;
-    Drawing withKit(std::vector<SourceFile> files) const;
+    Drawing withKit(std::vector<SourceFile> files, PaintingFailed failed = {}) const;
 
 private:
     std::vector<SourceFile> read(const std::filesystem::path& folder) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 
@@ -11,6 +13,17 @@ namespace pelloran {
 namespace {
 
 constexpr int deepestNesting = 64;
+/// Each takes memory while the drawing lasts.
+constexpr std::size_t mostElements = 100'000;
+// Bounds on what a drawing may cost to hold and to paint, in bytes.
+constexpr std::size_t mostStyleBytes = 16 << 10;
+constexpr std::size_t mostDefinitionBytes = 16 << 20;
+// Laying out words is slow: in characters.
+constexpr std::size_t longestText = 200;
+constexpr std::size_t mostText = 10'000;
+/// Larger letters overflow the text layout, which then ends the program; smaller ones that the
+/// fonts cannot make fail only where they are painted.
+constexpr double largestFont = 1e6;
 
 /// Everything else is too slow to paint, or could reach outside the drawing.
 bool isAllowed(std::string_view element) {
@@ -22,14 +35,23 @@ bool isAllowed(std::string_view element) {
     return std::ranges::find(allowed, element) != allowed.end();
 }
 
+/// Where "url(" next begins, in any case, as CSS reads it.
+std::size_t findUrl(std::string_view text, std::size_t from = 0) {
+    constexpr std::string_view url = "url(";
+    const auto same = [](char a, char b) { return std::tolower(a) == b; };
+    const auto start = text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size()));
+    const auto found = std::search(start, text.end(), url.begin(), url.end(), same);
+    return found == text.end() ? std::string_view::npos
+                               : static_cast<std::size_t>(found - text.begin());
+}
+
 /// What the element's own attributes refer to, each as written: "#id", if all is well.
 std::vector<std::string> references(pugi::xml_node node) {
     std::vector<std::string> found;
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view value = attribute.value();
         if (std::string_view(attribute.name()).ends_with("href")) found.emplace_back(value);
-        for (auto at = value.find("url("); at != std::string_view::npos;
-             at = value.find("url(", at)) {
+        for (auto at = findUrl(value); at != std::string_view::npos; at = findUrl(value, at)) {
             at += 4;
             found.emplace_back(value.substr(at, value.find(')', at) - at));
         }
@@ -37,19 +59,52 @@ std::vector<std::string> references(pugi::xml_node node) {
     return found;
 }
 
-std::string lineAt(const SourceFile& file, std::ptrdiff_t offset) {
-    const std::string_view before =
-        std::string_view(file.text).substr(0, static_cast<std::size_t>(offset));
-    return file.name + ':' + std::to_string(std::ranges::count(before, '\n') + 1);
+double largestNumberIn(const std::string& text) {
+    double largest = 0;
+    for (const char* letter = text.c_str(); *letter; ++letter) {
+        if (std::isdigit(static_cast<unsigned char>(*letter)) == 0) continue;
+        char* after = nullptr;
+        largest = std::max(largest, std::strtod(letter, &after));
+        letter = after - 1;
+    }
+    return largest;
+}
+
+/// The largest number in the font declarations of a style.
+double largestFontIn(std::string_view style) {
+    double largest = 0;
+    for (auto at = style.find("font"); at != std::string_view::npos; at = style.find("font", at)) {
+        const std::size_t end = std::min(style.find_first_of(";}", at), style.size());
+        largest = std::max(largest, largestNumberIn(std::string(style.substr(at, end - at))));
+        at = end;
+    }
+    return largest;
+}
+
+/// Where each line of the text begins.
+std::vector<std::size_t> lineStarts(std::string_view text) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1))
+        starts.push_back(at + 1);
+    return starts;
+}
+
+std::string lineAt(const SourceFile& file, const std::vector<std::size_t>& starts,
+                   std::ptrdiff_t offset) {
+    const auto line = std::ranges::upper_bound(starts, static_cast<std::size_t>(offset));
+    return file.name + ':' + std::to_string(line - starts.begin());
 }
 
 }  // namespace
 
 Sources::Sources(std::vector<SourceFile> files) {
+    std::string styles;
     for (SourceFile& source : files) {
         files_.emplace_back().source = std::move(source);
-        parse(files_.back());
+        parse(files_.back(), styles);
     }
+    styles_ = std::make_shared<const std::string>(std::move(styles));
     for (const File& file : files_) checkReferences(file.document.document_element());
 }
 
@@ -71,7 +126,7 @@ std::string Sources::describe(pugi::xml_node node) const {
     for (const char* key : {"id", "data-name"}) {
         if (const auto name = node.attribute(key)) element += std::string(" ") + name.value();
     }
-    return lineAt(file->source, node.offset_debug()) + ": <" + element + '>';
+    return lineAt(file->source, file->lineStarts, node.offset_debug()) + ": <" + element + '>';
 }
 
 void Sources::fail(pugi::xml_node node, const std::string& reason) const {
@@ -79,7 +134,7 @@ void Sources::fail(pugi::xml_node node, const std::string& reason) const {
 }
 
 std::string Sources::definitionsFor(std::span<const pugi::xml_node> users) const {
-    std::string text = styles_ + "<defs>";
+    std::string text = "<defs>";
     std::set<std::string> seen;
     std::vector<pugi::xml_node> open(users.begin(), users.end());
     while (!open.empty()) {
@@ -92,37 +147,68 @@ std::string Sources::definitionsFor(std::span<const pugi::xml_node> users) const
             text += markup(open.back());
         }
     }
+    // Only what is copied counts, so that words that need nothing can be written for ever.
+    if ((definitionBytes_ += text.size() - std::string_view("<defs>").size()) > mostDefinitionBytes)
+        throw Fault(files_.back().source.name + " and the files beside it refer to too much");
     return text + "</defs>";
 }
 
-void Sources::parse(File& file) {
+void Sources::parse(File& file, std::string& styles) {
     const std::string& text = file.source.text;
+    file.lineStarts = lineStarts(text);
     const pugi::xml_parse_result result = file.document.load_buffer(text.data(), text.size());
-    if (!result) throw Fault(lineAt(file.source, result.offset) + ": " + result.description());
-    index(file.document.document_element(), 0);
+    if (!result) {
+        throw Fault(lineAt(file.source, file.lineStarts, result.offset) + ": " +
+                    result.description());
+    }
+    index(file.document.document_element(), 0, styles);
 }
 
-void Sources::index(pugi::xml_node node, int depth) {
+void Sources::index(pugi::xml_node node, int depth, std::string& styles) {
     const std::string_view element = node.name();
     if (!isAllowed(element)) fail(node, "drawings do not use this element");
     if (depth > deepestNesting) fail(node, "it is nested too deeply");
+    if (++elements_ > mostElements) fail(node, "the drawing has too many elements");
     if (const auto id = node.attribute("id")) {
         const auto [first, fresh] = byId_.emplace(id.value(), node);
         if (!fresh) fail(node, "its id is taken by " + describe(first->second));
     }
     if (element == "style") {
         const std::string rules = markup(node);
-        if (rules.find("url(") != std::string::npos || rules.find('@') != std::string::npos) {
+        // Nor may it spell a reference in escapes.
+        if (findUrl(rules) != std::string::npos ||
+            rules.find_first_of("@\\") != std::string::npos) {
             fail(node, "a style may not refer to anything");
         }
-        styles_ += rules;
+        if ((styles += rules).size() > mostStyleBytes) fail(node, "the styles are too long");
     }
+    checkCost(node);
     for (const pugi::xml_node child : node) {
-        if (child.type() == pugi::node_element) index(child, depth + 1);
+        if (child.type() == pugi::node_element) index(child, depth + 1, styles);
     }
     // A symbol is painted as a plain group, without the viewport that SVG would cut it to.
     if (element == "symbol" && !node.attribute("overflow"))
         node.append_attribute("overflow") = "visible";
+}
+
+/// What would be too slow to lay out or more than the font library can do.
+void Sources::checkCost(pugi::xml_node node) {
+    const std::string_view element = node.name();
+    if (element == "text" || element == "tspan") {
+        std::size_t length = 0;
+        for (const pugi::xml_node child : node) {
+            if (child.type() == pugi::node_pcdata) length += std::string_view(child.value()).size();
+        }
+        if (length > longestText) fail(node, "its text is too long");
+        if ((textLength_ += length) > mostText) fail(node, "the drawing holds too much text");
+    }
+    double font = element == "style" ? largestFontIn(markup(node)) : 0;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.starts_with("font")) font = std::max(font, largestNumberIn(attribute.value()));
+        if (name == "style") font = std::max(font, largestFontIn(attribute.value()));
+    }
+    if (font > largestFont) fail(node, "its letters are too large");
 }
 
 void Sources::checkReferences(pugi::xml_node node) const {

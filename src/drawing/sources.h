@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <pugixml.hpp>
 #include <span>
 #include <string>
@@ -25,22 +27,30 @@ public:
     std::string describe(pugi::xml_node node) const;
     [[noreturn]] void fail(pugi::xml_node node, const std::string& reason) const;
 
-    /// The styles, and just those definitions that `users` need, as SVG text.
+    /// Just those definitions that `users` need, as SVG text. Each piece of artwork has a copy of
+    /// them, so a drawing may hand out only so much in all.
     std::string definitionsFor(std::span<const pugi::xml_node> users) const;
+    /// The rules of all its `<style>` elements, which all its artwork shares.
+    const std::shared_ptr<const std::string>& styles() const { return styles_; }
 
 private:
     struct File {
         SourceFile source;
         pugi::xml_document document;
+        std::vector<std::size_t> lineStarts;  ///< offsets, so that each line is found at once
     };
 
-    void parse(File& file);
-    void index(pugi::xml_node node, int depth);
+    void parse(File& file, std::string& styles);
+    void index(pugi::xml_node node, int depth, std::string& styles);
+    void checkCost(pugi::xml_node node);
     void checkReferences(pugi::xml_node node) const;
 
     std::deque<File> files_;
     std::unordered_map<std::string, pugi::xml_node> byId_;
-    std::string styles_;
+    std::shared_ptr<const std::string> styles_;
+    std::size_t elements_ = 0;
+    std::size_t textLength_ = 0;
+    mutable std::atomic<std::size_t> definitionBytes_ = 0;
 };
 
 /// An element and what it holds, as SVG text.

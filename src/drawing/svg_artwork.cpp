@@ -31,11 +31,19 @@ void forgetFontsNowAndThen() {
 
 class SvgArtwork final : public Artwork {
 public:
-    SvgArtwork(std::function<std::string()> content, std::string origin)
-        : makeContent_(std::move(content)), origin_(std::move(origin)) {}
+    explicit SvgArtwork(SvgSource source) : source_(std::move(source)) {}
 
+    /// Artwork from outside the game that cannot be measured, on whatever thread, is taken to be
+    /// empty, and so is never painted.
     Rect bounds() const override {
-        std::call_once(measured_, [this] { bounds_ = measure(); });
+        std::call_once(measured_, [this] {
+            try {
+                bounds_ = measure();
+            } catch (const Fault& error) {
+                if (!source_.failed) throw;
+                source_.failed(error.what());
+            }
+        });
         return bounds_;
     }
 
@@ -52,6 +60,12 @@ public:
         cairo_surface_destroy(surface);
         forgetFontsNowAndThen();
         check(error);
+    }
+
+    bool absorb(const std::exception& error) const override {
+        if (!source_.failed) return false;
+        source_.failed(error.what());
+        return true;
     }
 
 private:
@@ -71,11 +85,11 @@ private:
     /// opacity and masks by the viewport. Parsing is cheap beside painting, and a document of its
     /// own lets each thread paint.
     Document parse(const Affine& transform) const {
-        std::call_once(written_, [this] { content_ = makeContent_(); });
+        std::call_once(written_, [this] { content_ = source_.content(); });
         const auto& [a, b, c, d, tx, ty] = transform;
         const std::string text = fmt::format(
-            R"svg(<svg xmlns="http://www.w3.org/2000/svg"><g id="artwork-root" transform="matrix({} {} {} {} {} {})">{}</g></svg>)svg",
-            a, b, c, d, tx, ty, content_);
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg">{}<g id="artwork-root" transform="matrix({} {} {} {} {} {})">{}</g></svg>)svg",
+            source_.styles ? *source_.styles : "", a, b, c, d, tx, ty, content_);
         GError* error = nullptr;
         Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()),
                                                     text.size(), &error));
@@ -87,11 +101,10 @@ private:
         if (!error) return;
         const std::string reason = error->message;
         g_error_free(error);
-        throw Fault(origin_ + ": " + reason);
+        throw Fault(source_.origin + ": " + reason);
     }
 
-    std::function<std::string()> makeContent_;
-    std::string origin_;
+    SvgSource source_;
     mutable std::once_flag written_;
     mutable std::string content_;
     mutable std::once_flag measured_;
@@ -100,9 +113,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const Artwork> svgArtwork(std::function<std::string()> content,
-                                          std::string origin) {
-    return std::make_shared<SvgArtwork>(std::move(content), std::move(origin));
+std::shared_ptr<const Artwork> svgArtwork(SvgSource source) {
+    return std::make_shared<SvgArtwork>(std::move(source));
 }
 
 }  // namespace pelloran

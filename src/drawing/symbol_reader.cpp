@@ -12,6 +12,8 @@ namespace {
 
 constexpr int deepestUse = 100;
 constexpr int mostElements = 100'000;
+/// In one piece of artwork, counting each use of an element again: more takes long to paint.
+constexpr std::size_t mostPainted = 20'000;
 
 bool is(pugi::xml_node node, std::string_view element) {
     return node.name() == element;
@@ -176,10 +178,11 @@ void SymbolReader::placeArtwork(const Nodes& run, const Context& context, Symbol
 
 void SymbolReader::readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) const {
     field.text = text.text().get();
-    field.lettering = [sources = sources_, text, styles,
-                       origin = field.origin](const std::string& words) {
+    field.lettering = [sources = sources_, text, styles, origin = field.origin,
+                       failed = failed_](const std::string& words) {
         const Piece piece{{text}, styles, true, words};
-        return svgArtwork([sources, piece] { return piece.content(*sources); }, origin);
+        return svgArtwork({[sources, piece] { return piece.content(*sources); }, origin,
+                           sources->styles(), failed});
     };
 }
 
@@ -187,11 +190,26 @@ std::shared_ptr<const Artwork> SymbolReader::artworkOf(const Nodes& run, const N
                                                        bool unplaced) {
     std::shared_ptr<const Artwork>& artwork = artwork_[{run, styles}];
     if (!artwork) {
+        std::size_t painted = 0;
+        for (const pugi::xml_node element : run) painted += unfolded(element);
+        if (painted > mostPainted) sources_->fail(run.front(), "it unfolds to too much to paint");
         const Piece piece{run, styles, unplaced};
-        artwork = svgArtwork([sources = sources_, piece] { return piece.content(*sources); },
-                             sources_->describe(run.front()));
+        artwork = svgArtwork({[sources = sources_, piece] { return piece.content(*sources); },
+                              sources_->describe(run.front()), sources_->styles(), failed_});
     }
     return artwork;
+}
+
+/// How many elements the element stands for, with all that it holds and uses.
+std::size_t SymbolReader::unfolded(pugi::xml_node node, int depth) {
+    if (const auto known = unfolded_.find(node); known != unfolded_.end()) return known->second;
+    if (depth > deepestUse) sources_->fail(node, "it uses itself");
+    std::size_t count = 1;
+    if (is(node, "use")) count += unfolded(sources_->target(node), depth + 1);
+    for (const pugi::xml_node child : node) {
+        if (child.type() == pugi::node_element) count += unfolded(child, depth + 1);
+    }
+    return unfolded_[node] = std::min(count, mostPainted + 1);
 }
 
 /// Whether the element, or anything that it holds or uses, is more than plain artwork.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "drawing/sources.h"
+#include "drawing/svg_artwork.h"
 #include "stage/symbol.h"
 
 namespace pelloran {
@@ -12,7 +13,8 @@ namespace pelloran {
 /// one piece of artwork. docs/drawing.md gives the conventions.
 class SymbolReader {
 public:
-    explicit SymbolReader(std::shared_ptr<const Sources> sources) : sources_(std::move(sources)) {}
+    SymbolReader(std::shared_ptr<const Sources> sources, PaintingFailed failed)
+        : sources_(std::move(sources)), failed_(std::move(failed)) {}
 
     const Sources& sources() const { return *sources_; }
     std::shared_ptr<const Symbol> read(pugi::xml_node element) { return read(element, {}); }
@@ -35,10 +37,13 @@ private:
     void readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) const;
     std::shared_ptr<const Artwork> artworkOf(const Nodes& run, const Nodes& styles, bool unplaced);
     bool isStructured(pugi::xml_node node, int depth = 0);
+    std::size_t unfolded(pugi::xml_node node, int depth = 0);
 
     std::shared_ptr<const Sources> sources_;
-    int elementsRead_ = 0;  // each time that they are used
+    PaintingFailed failed_;  // given to all its artwork
+    int elementsRead_ = 0;   // each time that they are used
     std::map<pugi::xml_node, bool> structured_;
+    std::map<pugi::xml_node, std::size_t> unfolded_;
     // Both by element and inherited styles, so that views share the cabin and its textures.
     std::map<std::pair<pugi::xml_node, Nodes>, std::shared_ptr<const Symbol>> symbols_;
     std::map<std::pair<Nodes, Nodes>, std::shared_ptr<const Artwork>> artwork_;

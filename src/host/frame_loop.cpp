@@ -15,15 +15,28 @@ constexpr double keyTilt = 0.5;  // g
 constexpr Duration keyTiltPeriod = 120ms;
 // A pause at least this long counts as rest, in milliseconds.
 constexpr int restingPause = 250;
+/// The stage catches up with the clock a frame at a time. If that takes longer than this, the time
+/// still owed is dropped, as in a pause, so that a game that works too long still answers.
+constexpr Clock::duration longestCatchUp = 100ms;
+constexpr Duration catchUpStep = 16ms;
 
 }  // namespace
 
 void FrameLoop::run(Stage& stage, Mainclass& shell) {
     stage_ = &stage;
     shell_ = &shell;
-    const Clock::time_point start = Clock::now() - stage.now();
+    Clock::time_point start = Clock::now() - stage.now();
     const auto catchUp = [&] {
-        stage.advance(std::chrono::floor<Duration>(Clock::now() - start) - stage.now());
+        const Clock::time_point begun = Clock::now();
+        for (;;) {
+            const Duration owed = std::chrono::floor<Duration>(Clock::now() - start) - stage.now();
+            if (owed <= Duration{}) return;
+            if (Clock::now() - begun > longestCatchUp) {
+                start += owed;
+                return;
+            }
+            stage.advance(std::min(owed, catchUpStep));
+        }
     };
 
     std::uint64_t drawn = 0;

@@ -78,7 +78,7 @@ SDL_Rect nearestPixels(const Rect& rect) {
 
 Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
                    const Subject& subject)
-    : subject_(subject) {
+    : artwork_(artwork), subject_(subject) {
     const SDL_Rect all = nearestPixels(subject.region);
     // A halo is blurred as a whole; anything else in bands of even height.
     const int count = subject.halo ? 1 : (all.h + tileSize - 1) / tileSize;
@@ -132,9 +132,15 @@ void Painting::draw(SDL_Renderer* renderer, const Affine& toScreen, double alpha
     }
 }
 
+/// A band that could not be painted stays empty, if whoever supplied the artwork takes care of it.
 void Painting::takeBand() {
-    painted_ = bands_.front().get();
+    std::future<std::vector<Tile>> band = std::move(bands_.front());
     bands_.pop_front();
+    try {
+        painted_ = band.get();
+    } catch (const std::exception& error) {
+        if (!artwork_->absorb(error)) throw;
+    }
 }
 
 void Painting::uploadTile(SDL_Renderer* renderer) {

@@ -49,6 +49,7 @@ private:
     void takeBand();
     void uploadTile(SDL_Renderer* renderer);
 
+    std::shared_ptr<const Artwork> artwork_;
     Subject subject_;
     std::deque<std::future<std::vector<Tile>>> bands_;
     std::vector<Tile> painted_;

@@ -78,6 +78,8 @@ public:
     Clip& add(std::shared_ptr<const Symbol> symbol, std::string name, const Visitor& setUp = {});
     /// Takes a clip made by `add` off the display.
     void remove();
+    /// Ends the timers, tweens and playing of this clip and of all below it, which stay in place.
+    void stopAll();
 
     template <class T, class... Arguments>
     T& attach(Arguments&&... arguments) {

@@ -11,6 +11,7 @@ namespace pelloran {
 
 Clip::Clip(Stage& stage, Clip* parent, std::shared_ptr<const Symbol> symbol, std::string name)
     : stage_(stage), parent_(parent), symbol_(std::move(symbol)), name_(std::move(name)) {
+    ++stage_.clipsBuilt_;
     if (symbol_->lettering) setText(symbol_->text);
 }
 
@@ -174,11 +175,15 @@ void Clip::runSteps(const Clips& built) {
     }
 }
 
+void Clip::stopAll() {
+    std::unordered_set<const void*> owners;
+    forEach([&](Clip& clip) { owners.insert(&clip); });
+    stage_.scheduler_.cancelAll(owners);
+}
+
 void Clip::leave() {
-    forEach([this](Clip& clip) {
-        clip.onDisplay_ = false;
-        stage_.scheduler_.cancelAll(&clip);
-    });
+    stopAll();
+    forEach([](Clip& clip) { clip.onDisplay_ = false; });
     stage_.removed_.push_back(shared_from_this());
     touchPicture();
 }

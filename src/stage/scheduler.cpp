@@ -1,7 +1,5 @@
 #include "stage/scheduler.h"
 
-#include <algorithm>
-
 namespace pelloran {
 
 Scheduler::Ticket Scheduler::after(const void* owner, Duration delay, Callback callback) {
@@ -16,41 +14,50 @@ Scheduler::Ticket Scheduler::eachFrame(const void* owner, Callback callback) {
     return add({owner, Kind::frame, nextFrame(), {}, std::move(callback)});
 }
 
-void Scheduler::cancelAll(const void* owner) {
-    std::erase_if(entries_, [owner](const auto& entry) { return entry.second.owner == owner; });
+void Scheduler::cancel(Ticket ticket) {
+    const auto found = entries_.find(ticket);
+    if (found == entries_.end()) return;
+    queue_.erase({found->second.due, ticket});
+    entries_.erase(found);
+}
+
+void Scheduler::cancelAll(const std::unordered_set<const void*>& owners) {
+    std::erase_if(entries_, [&](const auto& entry) {
+        if (!owners.contains(entry.second.owner)) return false;
+        queue_.erase({entry.second.due, entry.first});
+        return true;
+    });
 }
 
 std::optional<Duration> Scheduler::nextDue() const {
-    if (entries_.empty()) return std::nullopt;
-    return earliest()->second.due;
+    if (queue_.empty()) return std::nullopt;
+    return queue_.begin()->first;
 }
 
 bool Scheduler::runNext(Duration limit) {
-    const auto next = earliest();
-    if (next == entries_.end() || next->second.due > limit) {
+    if (queue_.empty() || queue_.begin()->first > limit) {
         now_ = limit;
         return false;
     }
-    Entry& entry = entries_.at(next->first);
-    now_ = entry.due;
+    const auto [due, ticket] = *queue_.begin();
+    queue_.erase(queue_.begin());
+    Entry& entry = entries_.at(ticket);
+    now_ = due;
     const Callback callback = entry.callback;  // a copy, since it may cancel itself
     if (entry.kind == Kind::once) {
-        entries_.erase(next);
+        entries_.erase(ticket);
     } else {
         entry.due = entry.kind == Kind::frame ? nextFrame() : now_ + entry.period;
+        queue_.emplace(entry.due, ticket);
     }
     callback();
     return true;
 }
 
 Scheduler::Ticket Scheduler::add(Entry entry) {
-    entries_.emplace(++lastTicket_, std::move(entry));
+    queue_.emplace(entry.due, ++lastTicket_);
+    entries_.emplace(lastTicket_, std::move(entry));
     return lastTicket_;
-}
-
-Scheduler::Entries::const_iterator Scheduler::earliest() const {
-    return std::ranges::min_element(entries_, {},
-                                    [](const auto& entry) { return entry.second.due; });
 }
 
 Duration Scheduler::nextFrame() const {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <unordered_set>
 
 namespace pelloran {
 
@@ -25,8 +27,9 @@ public:
     Ticket after(const void* owner, Duration delay, Callback callback);
     Ticket every(const void* owner, Duration period, Callback callback);
     Ticket eachFrame(const void* owner, Callback callback);
-    void cancel(Ticket ticket) { entries_.erase(ticket); }
-    void cancelAll(const void* owner);
+    void cancel(Ticket ticket);
+    /// Everything that these own, in one pass however many they are.
+    void cancelAll(const std::unordered_set<const void*>& owners);
 
     /// When something next has to run; nothing if all is quiet.
     std::optional<Duration> nextDue() const;
@@ -42,15 +45,16 @@ private:
         Duration period;
         Callback callback;
     };
-    using Entries = std::map<Ticket, Entry>;
 
     Ticket add(Entry entry);
-    Entries::const_iterator earliest() const;
     Duration nextFrame() const;
 
     Duration now_{};
     Ticket lastTicket_ = 0;
-    Entries entries_;  // by ticket, so that things due together run in the order of their making
+    std::map<Ticket, Entry> entries_;
+    /// The same, by when they are due and then by ticket, so that things due together run in the
+    /// order of their making. The next is found at once however many wait.
+    std::set<std::pair<Duration, Ticket>> queue_;
 };
 
 }  // namespace pelloran

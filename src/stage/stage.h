@@ -18,6 +18,8 @@ public:
     Clip& root() const { return *root_; }
     /// Grows whenever the picture may have changed.
     std::uint64_t revision() const { return revision_; }
+    /// How many clips have been built so far, by which work that builds them can be measured.
+    std::uint64_t clipsBuilt() const { return clipsBuilt_; }
 
     Duration now() const { return scheduler_.now(); }
     std::optional<Duration> nextDue() const { return scheduler_.nextDue(); }
@@ -42,6 +44,7 @@ private:
 
     Scheduler scheduler_;
     std::uint64_t revision_ = 0;
+    std::uint64_t clipsBuilt_ = 0;
     std::shared_ptr<Clip> root_;
     std::vector<std::shared_ptr<Clip>> removed_;  // kept until the event in hand is over
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     virtual Rect bounds() const = 0;
     /// Paints over `target`; `toPixels` maps the artwork's coordinates to the target's.
     virtual void paint(const Affine& toPixels, const Pixels& target) const = 0;
+    /// Told that painting it failed. Returns whether whoever supplied it takes care of that; if
+    /// not, the failure is a fault in the game.
+    virtual bool absorb(const std::exception& /*error*/) const { return false; }
 };
 
 /// Where a placement stands on one frame; between two keys it moves evenly.

@@ -56,8 +56,8 @@ TEST(Drawing, ATextFieldIsAsWideAsWhatItShows) {
 TEST(Drawing, WordsPaintedAtEverNewSizesLeaveNoFontsBehind) {
     if (mallinfo2().uordblks == 0) GTEST_SKIP() << "the sanitizers' allocator keeps its own books";
     const auto words =
-        svgArtwork([] { return "<text font-family='Quicksand' font-size='10'>Score 1234</text>"; },
-                   "words.svg");
+        svgArtwork({[] { return "<text font-family='Quicksand' font-size='10'>Score 1234</text>"; },
+                    "words.svg"});
     std::vector<std::uint32_t> buffer(64 * 64);
     const auto paintSizes = [&](int from, int to) {
         for (int size = from; size < to; ++size) {

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "host/offscreen.h"
+#include "stage/fault.h"
 #include "support/sketch.h"
 
 namespace pelloran {
@@ -64,6 +66,41 @@ TEST_F(Rendering, ACanvasDrawsOnlyWithAStyleAndClearingDropsIt) {
     room.editCanvas().clear();
     room.editCanvas().lineTo({300, 300});
     EXPECT_EQ(colourAt(200, 200), 0x0000FFU);
+}
+
+/// Artwork that fails to paint, whose failure is taken care of or not.
+struct Unpaintable final : Artwork {
+    explicit Unpaintable(bool absorbed) : absorbed(absorbed) {}
+    Rect bounds() const override { return {0, 0, 300, 300}; }
+    void paint(const Affine& /*toPixels*/, const Pixels& /*target*/) const override {
+        throw Fault("unpaintable");
+    }
+    bool absorb(const std::exception& error) const override {
+        if (absorbed) reasons.emplace_back(error.what());
+        return absorbed;
+    }
+
+    bool absorbed;
+    mutable std::vector<std::string> reasons;
+};
+
+/// The game's own drawings have no one to hand the failure to: it ends the game, and its test.
+TEST(Painting, AFailureIsHandedOnWhereItIsTakenCareOfAndElseIsAFault) {
+    for (const bool absorbed : {true, false}) {
+        const auto artwork = std::make_shared<Unpaintable>(absorbed);
+        auto symbol = std::make_shared<Symbol>();
+        symbol->placements.emplace_back().artwork = artwork;
+        symbol->placements.back().frames = {true};
+        Stage stage;
+        stage.root().add(symbol, "top");
+        Offscreen screen(640, 360);
+        if (absorbed) {
+            screen.picture(stage.root());
+            EXPECT_THAT(artwork->reasons, testing::ElementsAre("unpaintable"));
+        } else {
+            EXPECT_THROW(screen.picture(stage.root()), Fault);
+        }
+    }
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ std::string packageOf(const std::string& script = fixture("level.lua"),
     return zipOf({{"level.lua", script}, {"level.svg", drawing}});
 }
 
+/// An archive that holds two files of the same name, which the tools that make them refuse to do.
+std::string twoScripts() {
+    std::string archive = zipOf({{"level.lua", "error('the first')"}, {"level.lux", ""}});
+    for (auto at = archive.find("level.lux"); at != std::string::npos;
+         at = archive.find("level.lux"))
+        archive.replace(at, 9, "level.lua");
+    return archive;
+}
+
 const std::string solve = "press ball; move hole 4; release; wait 500;";
 
 TEST(Package, IsPlayedToItsEndUnlocksLevelEighteenAndLeadsToTheEndScreen) {
@@ -91,6 +100,11 @@ TEST(Package, EveryFailureEndsSafelyWithItsReason) {
         {"unpacks to too much", zipOf({{"level.lua", std::string(17 << 20, ' ')}})},
         {"no level.lua", zipOf({{"level.svg", fixture("level.svg")}})},
         {"not in the drawing", packageOf("", "<svg><use id='level' href='/etc/passwd'/></svg>")},
+        {"not in the drawing",
+         packageOf("", "<svg><rect id='level' fill='URL(/etc/passwd)' width='9'/></svg>")},
+        {"level.lua twice", twoScripts()},
+        {"level.lua:2: an error (nil)", packageOf("\nerror()")},
+        {"level.lua:1: told", packageOf("error('told')")},
         {"binary chunk", packageOf("\x1bLua")},
         {"works too long", packageOf("while true do end")},
         {"not enough memory", packageOf("local s = 'x' while true do s = s .. s end")},

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace pelloran {
@@ -56,8 +57,12 @@ std::vector<SourceFile> unpack(std::string_view bytes, std::size_t mostBytes) {
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > mostFiles) throw std::runtime_error("the archive holds too many files");
     std::vector<SourceFile> files;
+    std::set<std::string> names;
     for (zip_int64_t index = 0; index < count; ++index) {
         files.push_back(extract(archive.get(), static_cast<zip_uint64_t>(index), mostBytes));
+        // Tools differ on which of two such files they take.
+        if (!names.insert(files.back().name).second)
+            throw std::runtime_error("the archive holds " + files.back().name + " twice");
     }
     return files;
 }

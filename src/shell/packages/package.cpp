@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "shell/mainclass.h"
 #include "shell/packages/archive.h"
@@ -15,25 +16,33 @@ namespace {
 constexpr std::size_t mostDownloaded = 8 << 20;
 constexpr std::size_t mostUnpacked = 16 << 20;
 constexpr std::size_t mostParts = 50'000;
+/// Each is measured as the level loads, which takes a while.
+constexpr std::size_t mostArtwork = 4'000;
 
-/// Counts the clips and artwork below a symbol, over all frames. It also measures the artwork, so
-/// that any that cannot be painted fails now and not in the middle of play.
-std::size_t inspect(const Symbol& symbol, std::map<const Symbol*, std::size_t>& counted) {
+/// Counts the clips and artwork below a symbol, over all frames, and gathers its distinct artwork.
+std::size_t count(const Symbol& symbol, std::map<const Symbol*, std::size_t>& counted,
+                  std::set<const Artwork*>& artwork) {
     if (counted.contains(&symbol)) return counted.at(&symbol);
     std::size_t parts = symbol.placements.size();
     for (const Placement& placement : symbol.placements) {
-        if (placement.symbol) parts += inspect(*placement.symbol, counted);
-        if (placement.artwork) placement.artwork->bounds();
+        if (placement.symbol) parts += count(*placement.symbol, counted, artwork);
+        if (placement.artwork) artwork.insert(placement.artwork.get());
     }
     if (parts > mostParts) throw std::runtime_error(symbol.origin + " has too many parts");
+    if (artwork.size() > mostArtwork)
+        throw std::runtime_error(symbol.origin + " has too many pieces of artwork");
     return counted[&symbol] = parts;
 }
 
-std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library) {
+/// Measures all the artwork too, so that any that cannot be painted fails now and not in play.
+std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library,
+                                        PaintingFailed failed) {
     std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
-    auto symbol = library.withKit(std::move(files)).symbol("level");
+    auto symbol = library.withKit(std::move(files), std::move(failed)).symbol("level");
     std::map<const Symbol*, std::size_t> counted;
-    inspect(*symbol, counted);
+    std::set<const Artwork*> artwork;
+    count(*symbol, counted, artwork);
+    for (const Artwork* piece : artwork) piece->bounds();
     return symbol;
 }
 
@@ -79,22 +88,28 @@ void Package::load(const std::string& bytes) {
     const auto script = std::ranges::find(files, "level.lua", &SourceFile::name);
     if (script == files.end()) throw std::runtime_error("it has no level.lua");
 
-    Clip& content = container_.add(drawingOf(files, shell_.setup().library), "package");
-    // Its handlers keep the sandbox alive, and end with the content.
-    const auto sandbox =
-        std::make_shared<Sandbox>(container_.stage(), [this](const std::string& reason) {
-            report(reason);
-            if (!container_.onDisplay()) return;
-            shell_.options().setVisible(true);  // the way out, wherever the script left it
-            shell_.ophide().setVisible(false);
-        });
-    sandbox->run(*script, [&](lua_State* lua) {
+    // Its handlers keep the sandbox alive too, and end with the content.
+    sandbox_ = std::make_shared<Sandbox>(container_.stage(), [this](const std::string& reason) {
+        report(reason);
+        if (!container_.onDisplay()) return;
+        if (Clip* content = container_.find("package")) content->stopAll();  // its timers with it
+        shell_.options().setVisible(true);  // the way out, wherever the script left it
+        shell_.ophide().setVisible(false);
+    });
+    // Its artwork may be measured on any thread, and outlive the visit.
+    const std::weak_ptr<Sandbox> sandbox = sandbox_;
+    const auto failed = [sandbox](const std::string& reason) {
+        if (const auto alive = sandbox.lock()) alive->stopLater(reason);
+    };
+    Clip& content = container_.add(drawingOf(files, shell_.setup().library, failed), "package");
+    sandbox_->run(*script, [&](lua_State* lua) {
         pushClip(lua, content);
         lua_setglobal(lua, "level");
         provideShell(lua, *this, shell_.random());
     });
-    if (!sandbox->running()) return content.remove();
+    if (!sandbox_->running()) return content.remove();
     inPlace_ = true;
+    content.every(100ms, [this] { sandbox_->stopIfAsked(); });
     shell_.levelIsInPlace();
     shell_.startClock();
 }

@@ -30,6 +30,7 @@ private:
     Mainclass& shell_;
     std::string digest_;
     std::unique_ptr<Download> download_;
+    std::shared_ptr<Sandbox> sandbox_;
     Scheduler::Ticket polling_ = 0;
     bool inPlace_ = false;
 };

@@ -13,6 +13,30 @@ constexpr int mostCallbacks = 2000;
 /// game either.
 constexpr int instructionsPerFrame = 2'000'000;
 constexpr int instructionsPerCheck = 1000;
+/// What the game itself does to call a handler or a timer, so that many of them cannot stall it.
+constexpr int costOfAnEvent = 1000;
+/// Work that library calls and the interpreter do on long values, counted by the byte and the
+/// element, since it passes no instruction counts.
+constexpr std::size_t bytesPerInstruction = 16;
+constexpr int instructionsPerElement = 16;
+/// Longer texts would make a single comparison take as long as thousands of instructions.
+constexpr std::size_t mostStringBytes = 4 << 10;
+
+/// Charges a library function by the size of what it is given and gives back, then calls it.
+int chargedBySize(lua_State* lua) {
+    std::size_t size = 0;
+    for (int index = 1; index <= lua_gettop(lua); ++index) {
+        const std::size_t length = lua_rawlen(lua, index);
+        if (lua_type(lua, index) == LUA_TSTRING) size += length / bytesPerInstruction;
+        if (lua_type(lua, index) == LUA_TTABLE) size += length * instructionsPerElement;
+    }
+    Sandbox::of(lua).charge(static_cast<int>(size));
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    Sandbox::of(lua).charge(lua_gettop(lua));
+    return lua_gettop(lua);
+}
 
 /// Opens a library and keeps only these of its members.
 void openOnly(lua_State* lua, const char* library, lua_CFunction open,
@@ -21,9 +45,17 @@ void openOnly(lua_State* lua, const char* library, lua_CFunction open,
     lua_pushnil(lua);
     while (lua_next(lua, -2)) {
         lua_pop(lua, 1);
-        if (std::ranges::count(kept, lua_tostring(lua, -1)) != 0) continue;
         lua_pushvalue(lua, -1);
-        lua_pushnil(lua);
+        if (std::ranges::count(kept, lua_tostring(lua, -1)) != 0) {
+            lua_pushvalue(lua, -1);
+            lua_gettable(lua, -4);
+            // `error` tells where it was called from, which a charging function would hide.
+            const bool charged =
+                lua_iscfunction(lua, -1) && lua_tostring(lua, -3) != std::string_view("error");
+            if (charged) lua_pushcclosure(lua, chargedBySize, 1);
+        } else {
+            lua_pushnil(lua);
+        }
         lua_settable(lua, -4);
     }
     lua_pop(lua, 1);
@@ -90,6 +122,7 @@ Callback Sandbox::callback(int index) {
         });
     return [holder, reference] {
         holder->protect([reference](lua_State* lua) {
+            of(lua).charge(costOfAnEvent);
             lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
             lua_call(lua, 0, 0);
         });
@@ -102,10 +135,34 @@ void Sandbox::charge(int instructions) {
     if (allowance_ < 0) luaL_error(lua_, "the script works too long");
 }
 
+void Sandbox::stop(const std::string& reason) {
+    if (std::exchange(running_, false)) stopped_(reason);
+}
+
+void Sandbox::stopLater(const std::string& reason) {
+    const std::scoped_lock lock(mutex_);
+    if (!asked_) asked_ = reason;
+}
+
+void Sandbox::stopIfAsked() {
+    std::optional<std::string> reason;
+    {
+        const std::scoped_lock lock(mutex_);
+        reason = asked_;
+    }
+    if (reason) stop(*reason);
+}
+
+/// Growth is charged as work, which the next check of the instruction count then finds.
 void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize) {
-    std::size_t& bytes = static_cast<Sandbox*>(sandbox)->bytes_;
+    auto& self = *static_cast<Sandbox*>(sandbox);
+    std::size_t& bytes = self.bytes_;
     const std::size_t others = bytes - (block ? oldSize : 0);
     if (newSize > mostBytes - others) return nullptr;
+    // Without a block, the old size says what kind of object is being made.
+    if (!block && oldSize == LUA_TSTRING && newSize > mostStringBytes + 64) return nullptr;
+    if (const std::size_t old = block ? oldSize : 0; newSize > old)
+        self.allowance_ -= static_cast<int>((newSize - old) / bytesPerInstruction);
     void* resized = nullptr;
     if (newSize == 0) {
         std::free(block);
@@ -117,6 +174,7 @@ void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::si
 }
 
 void Sandbox::protect(const std::function<void(lua_State*)>& work) {
+    stopIfAsked();
     if (!running_) return;
     if (!refilledAt_ || stage_.now() - *refilledAt_ >= 16ms) {
         refilledAt_ = stage_.now();
@@ -127,12 +185,28 @@ void Sandbox::protect(const std::function<void(lua_State*)>& work) {
         return 0;
     });
     lua_pushlightuserdata(lua_, const_cast<std::function<void(lua_State*)>*>(&work));
-    if (lua_pcall(lua_, 1, 0, 0) == LUA_OK) return;
+    lua_pushcfunction(lua_, describeError);
+    lua_insert(lua_, -3);
+    const int status = lua_pcall(lua_, 1, 0, -3);
+    const std::string reason = status == LUA_OK ? "" : lua_tostring(lua_, -1);
+    lua_pop(lua_, status == LUA_OK ? 1 : 2);
+    if (status != LUA_OK) stop(reason);
+}
 
-    const std::string reason =
-        lua_type(lua_, -1) == LUA_TSTRING ? lua_tostring(lua_, -1) : "an error";
-    lua_pop(lua_, 1);
-    if (std::exchange(running_, false)) stopped_(reason);
+/// Strings already tell where they were raised; any other value is named by its type and place.
+int Sandbox::describeError(lua_State* lua) {
+    if (lua_type(lua, 1) == LUA_TSTRING) return 1;
+    lua_Debug place{};
+    for (int level = 1; lua_getstack(lua, level, &place); ++level) {
+        lua_getinfo(lua, "Sl", &place);
+        if (place.currentline > 0) {
+            lua_pushfstring(lua, "%s:%d: an error (%s)", place.short_src, place.currentline,
+                            luaL_typename(lua, 1));
+            return 1;
+        }
+    }
+    lua_pushfstring(lua, "an error (%s)", luaL_typename(lua, 1));
+    return 1;
 }
 
 }  // namespace pelloran

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "drawing/source_file.h"
@@ -28,6 +29,11 @@ public:
     Callback callback(int index);
     /// Counts work done for the script as so many of its own instructions.
     void charge(int instructions);
+    /// Ends the script for good, for a reason found outside it.
+    void stop(const std::string& reason);
+    /// The same from any thread: it takes effect when the game next runs the script, or asks.
+    void stopLater(const std::string& reason);
+    void stopIfAsked();
 
     /// Makes a function fit to be called from Lua: what it throws becomes a Lua error.
     template <int (*function)(lua_State*)>
@@ -45,6 +51,7 @@ private:
 
     static void* allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
     void protect(const std::function<void(lua_State*)>& work);
+    static int describeError(lua_State* lua);
 
     const Stage& stage_;
     std::function<void(const std::string&)> stopped_;
@@ -54,6 +61,8 @@ private:
     int allowance_ = 0;  // instructions
     std::optional<Duration> refilledAt_;
     lua_State* lua_;
+    std::mutex mutex_;  // for what follows
+    std::optional<std::string> asked_;
 };
 
 }  // namespace pelloran

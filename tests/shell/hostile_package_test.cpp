@@ -1,0 +1,196 @@
+#include <sys/resource.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+
+#include "support/content_server.h"
+
+namespace pelloran {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Ends the whole test program if it is still running at the end of `limit`, so that a package
+/// that freezes the game fails the test rather than hanging it.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds limit)
+        : watch_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (ended_.wait_for(lock, limit, [this] { return done_; })) return;
+              std::fputs("the game froze: the test is still running at its deadline\n", stderr);
+              std::_Exit(1);
+          }) {}
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() {
+        {
+            const std::scoped_lock lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        watch_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread watch_;
+};
+
+/// Lets the program have only so much memory while it lasts, so that a package that blows it up
+/// fails the test with bad_alloc. The sanitizers reserve memory of their own, and keep no limit.
+class MemoryLimit {
+public:
+    explicit MemoryLimit([[maybe_unused]] rlim_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        getrlimit(RLIMIT_DATA, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        set_ = setrlimit(RLIMIT_DATA, &limit) == 0;
+#endif
+    }
+    MemoryLimit(const MemoryLimit&) = delete;
+    MemoryLimit& operator=(const MemoryLimit&) = delete;
+    ~MemoryLimit() {
+        if (set_) setrlimit(RLIMIT_DATA, &before_);
+    }
+
+private:
+    rlimit before_{};
+    bool set_ = false;
+};
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int count = 0; count < times; ++count) all += text;
+    return all;
+}
+
+/// So many pieces of artwork, each parted from the next by a clip.
+std::string pieces(const std::string& artwork, int count) {
+    std::string all;
+    for (int piece = 0; piece < count; ++piece)
+        all += artwork + "<g data-name='x" + std::to_string(piece) + "'/>";
+    return all;
+}
+
+/// A symbol of `depth` levels of ten named clips each.
+std::string nestedClips(int depth) {
+    std::string symbols = "<rect id='c0' width='1' height='1'/>";
+    for (int level = 1; level <= depth; ++level) {
+        symbols += "<symbol id='c" + std::to_string(level) + "'>";
+        for (int clip = 0; clip < 10; ++clip) {
+            symbols += "<use data-name='n" + std::to_string(clip) + "' href='#c" +
+                       std::to_string(level - 1) + "'/>";
+        }
+        symbols += "</symbol>";
+    }
+    return symbols;
+}
+
+/// Makes `s` the 4 KiB that a text in a script may hold at most.
+const std::string longText = "local s = 'x' for i = 1, 12 do s = s .. s end ";
+
+/// Runs `code` from a handler, once play has begun.
+std::string inPlay(const std::string& code) {
+    return "level:after(10, function() " + code + " end)";
+}
+
+struct Hostile {
+    const char* what;
+    const char* reason;
+    std::string script;
+    std::string drawing = "<g id='level'><text data-name='clock'>none</text></g>";
+};
+
+/// Each in a program of its own, which the tests run side by side.
+class HostilePackage : public testing::TestWithParam<Hostile> {};
+
+TEST_P(HostilePackage, EndsAloneWithItsReasonAndTheOptionsStillLeadAway) {
+    const Hostile& hostile = GetParam();
+    SCOPED_TRACE(hostile.what);
+    const Deadline deadline(20s);
+    const MemoryLimit memory(std::size_t{1} << 30);
+    const ContentServer server(zipOf(
+        {{"level.lua", hostile.script}, {"level.svg", "<svg>" + hostile.drawing + "</svg>"}}));
+    Player player({.level = 11, .settings = server.settings()});
+    player.awaitDownload();
+    play(player, "wait 3000; tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
+    EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr(hostile.reason)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlay, HostilePackage,
+    testing::Values(
+        Hostile{"many timers", "works too long",
+                inPlay("for i = 1, 1990 do level:every(1, function() end) end")},
+        Hostile{"a long text", "not enough memory", longText + "s = s .. s"},
+        Hostile{"work in string calls", "works too long",
+                longText + inPlay("for i = 1, 300000 do s:upper() end")},
+        Hostile{"work in table calls", "works too long",
+                "local t = {} for i = 1, 100000 do t[i] = i end " +
+                    inPlay("for i = 1, 10000 do table.insert(t, 1, i) end")},
+        Hostile{"comparing long texts", "works too long",
+                longText + "local t = s .. '' " + inPlay("while true do local _ = s < t end")},
+        Hostile{"building many clips", "works too long",
+                inPlay("for i = 1, 190 do level:show(2) level:show(1) end"),
+                nestedClips(4) + "<g id='level' data-frames='2'><use data-on='2' data-name='many' "
+                                 "href='#c4'/></g>"},
+        Hostile{"an error that is a table", "level.lua:1: an error (table)", inPlay("error({})")}));
+
+/// A drawing too dear to hold or paint is refused at once.
+class HostileDrawing : public testing::TestWithParam<std::pair<const char*, std::string>> {};
+
+TEST_P(HostileDrawing, IsRefusedAtOnceWithItsReason) {
+    const auto& [reason, drawing] = GetParam();
+    const Deadline deadline(20s);
+    const ContentServer server(
+        zipOf({{"level.lua", ""}, {"level.svg", "<svg>" + drawing + "</svg>"}}));
+    Player player({.level = 11, .settings = server.settings()});
+    player.awaitDownload();
+    EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr(reason)));
+}
+
+/// Artwork that uses ten of the one below it, `depth` times over: more than can be painted.
+std::string useBomb(int depth) {
+    std::string defs = "<rect id='u0' width='1' height='1'/>";
+    for (int level = 1; level <= depth; ++level) {
+        defs += "<g id='u" + std::to_string(level) + "'>" +
+                repeated("<use href='#u" + std::to_string(level - 1) + "'/>", 10) + "</g>";
+    }
+    return defs;
+}
+
+std::string manyClips() {
+    std::string clips;
+    for (int clip = 0; clip < 40'000; ++clip)
+        clips += "<rect data-name='r" + std::to_string(clip) + "' width='1' height='1'/>\n";
+    return clips;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loading, HostileDrawing,
+    testing::Values(
+        std::pair{"too many pieces of artwork", "<g id='level'>" + manyClips() + "</g>"},
+        std::pair{"styles are too long",
+                  "<style>" + repeated(".a{fill:red}", 90'000) +
+                      "</style><g id='level'><rect width='9' height='9'/></g>"},
+        std::pair{"refer to too much", "<defs><path id='p' d='M0 0" + repeated(" l1 1", 200'000) +
+                                           "'/></defs><g id='level'>" +
+                                           pieces("<use href='#p'/>", 20) + "</g>"},
+        std::pair{"its text is too long",
+                  "<g id='level'><text>" + repeated("W", 50'000) + "</text></g>"},
+        std::pair{
+            "too much text",
+            "<g id='level'>" + repeated("<text>" + repeated("W", 200) + "</text>", 60) + "</g>"},
+        std::pair{"too many elements", "<g id='level'>" + repeated("<g/>", 100'001) + "</g>"},
+        std::pair{"unfolds to too much to paint",
+                  "<defs>" + useBomb(7) + "</defs><g id='level'><use href='#u7'/></g>"},
+        std::pair{"letters are too large",
+                  std::string("<g id='level'><text style='font: 1e7px serif'>W</text></g>")}));
+
+}  // namespace
+}  // namespace pelloran
