@@ -151,16 +151,19 @@ std::optional<Ink> inkOf(const std::string& styles, pugi::xml_node text,
     return Ink{ink.x, ink.x + ink.width};
 }
 
-void copyParts(const Chunk& chunk, pugi::xml_node copy) {
+/// Gives a copy of the text just what one chunk holds. The text's own `dx` moves only its first.
+void copyParts(pugi::xml_node text, const Chunk& chunk, pugi::xml_node copy) {
+    if (chunk.start != text) copy.remove_attribute("dx");
     for (const pugi::xml_node part : chunk.parts) copy.append_copy(part);
 }
 
 /// How far the chunk's anchor moves it from where it would start.
 std::optional<double> anchorShift(const std::string& styles, pugi::xml_node text,
                                   const Chunk& chunk) {
-    const auto asDrawn = inkOf(styles, text, [&](pugi::xml_node copy) { copyParts(chunk, copy); });
+    const auto asDrawn =
+        inkOf(styles, text, [&](pugi::xml_node copy) { copyParts(text, chunk, copy); });
     const auto fromStart = inkOf(styles, text, [&](pugi::xml_node copy) {
-        copyParts(chunk, copy);
+        copyParts(text, chunk, copy);
         anchorAllAtStart(copy);
     });
     if (!asDrawn || !fromStart) return std::nullopt;
@@ -195,7 +198,7 @@ std::vector<std::pair<pugi::xml_node, double>> runStarts(const std::string& styl
     for (std::size_t run = 0; run < runs.size(); ++run) {
         if (trimmed(runs[run].value()).empty()) continue;
         const auto upTo = inkOf(styles, text, [&](pugi::xml_node copy) {
-            copyParts(chunk, copy);
+            copyParts(text, chunk, copy);
             anchorAllAtStart(copy);
             for (pugi::xml_node node = wordsIn(copy)[run]; node != copy; node = node.parent()) {
                 while (node.next_sibling()) node.parent().remove_child(node.next_sibling());
