@@ -10,7 +10,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <ranges>
 
 #include "drawing/sources.h"
 
@@ -120,9 +119,10 @@ std::optional<Ink> inkOf(const std::string& styles, pugi::xml_node text,
          node = node.parent()) {
         around.push_back(node);
     }
+    std::ranges::reverse(around);
     pugi::xml_document alone;
     pugi::xml_node holder = alone.append_child("g");
-    for (const pugi::xml_node group : std::ranges::reverse_view(around)) {
+    for (const pugi::xml_node group : around) {
         holder = holder.append_child("g");
         for (const pugi::xml_attribute attribute : group.attributes()) {
             if (!places(attribute.name())) holder.append_copy(attribute);
@@ -184,6 +184,26 @@ std::string trimmed(std::string_view words) {
     return std::string(words.substr(first, words.find_last_not_of(blank) + 1 - first));
 }
 
+/// Gives a copy of the text just one run of words, in the tspans around it, at x 0.
+void holdRunAlone(pugi::xml_node text, pugi::xml_node run, pugi::xml_node copy) {
+    copy.remove_attribute("x");
+    copy.remove_attribute("dx");
+    std::vector<pugi::xml_node> path;
+    for (pugi::xml_node node = run.parent(); node != text; node = node.parent())
+        path.push_back(node);
+    std::ranges::reverse(path);
+    pugi::xml_node holder = copy;
+    for (const pugi::xml_node node : path) {
+        holder = holder.append_child(node.name());
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (!places(attribute.name()) && attribute.name() != std::string_view("dx"))
+                holder.append_copy(attribute);
+        }
+    }
+    holder.append_child(pugi::node_pcdata).set_value(trimmed(run.value()).c_str());
+    anchorAllAtStart(copy);
+}
+
 /// Where each run of words in a chunk starts when the chunk is drawn unscaled, as it stands:
 /// the right edge of the chunk up to it, less the reach of the run drawn alone.
 std::vector<std::pair<pugi::xml_node, double>> runStarts(const std::string& styles,
@@ -204,23 +224,8 @@ std::vector<std::pair<pugi::xml_node, double>> runStarts(const std::string& styl
                 while (node.next_sibling()) node.parent().remove_child(node.next_sibling());
             }
         });
-        const auto alone = inkOf(styles, text, [&](pugi::xml_node copy) {
-            copy.remove_attribute("x");
-            copy.remove_attribute("dx");
-            std::vector<pugi::xml_node> path;
-            for (pugi::xml_node node = runs[run].parent(); node != text; node = node.parent())
-                path.push_back(node);
-            pugi::xml_node holder = copy;
-            for (const pugi::xml_node node : std::ranges::reverse_view(path)) {
-                holder = holder.append_child(node.name());
-                for (const pugi::xml_attribute attribute : node.attributes()) {
-                    if (!places(attribute.name()) && attribute.name() != std::string_view("dx"))
-                        holder.append_copy(attribute);
-                }
-            }
-            holder.append_child(pugi::node_pcdata).set_value(trimmed(runs[run].value()).c_str());
-            anchorAllAtStart(copy);
-        });
+        const auto alone =
+            inkOf(styles, text, [&](pugi::xml_node copy) { holdRunAlone(text, runs[run], copy); });
         if (upTo && alone) starts.emplace_back(runs[run], upTo->right + shift - alone->right);
     }
     return starts;
