@@ -76,16 +76,17 @@ TEST(Drawing, WordsPaintedAtEverNewSizesLeaveNoFontsBehind) {
 TEST(Drawing, AnchoredWordsStayInPlaceWhenTheStageIsStretchedUnevenly) {
     // Anchored by attribute under a squeezing transform of its own, by a group's class, and by
     // tspans that each start a chunk of their own.
-    const auto words = sketch(R"svg(
+    const auto drawn = sketch(R"svg(
         <style>.ends { text-anchor:end }</style>
         <g id="top" font-family="Quicksand" font-size="40">
           <text x="200" y="40">Pelloran</text>
           <text x="200" y="90" text-anchor="middle" transform="translate(10 0) scale(.9 1)">Pelloran</text>
           <g class="ends"><text x="200" y="140">Find <tspan font-weight="bold">your way</tspan></text></g>
           <text y="190" text-anchor="end"><tspan x="100">Out</tspan><tspan x="300" text-anchor="middle">now</tspan></text>
-        </g>)svg")
-                           ->placements.front()
-                           .artwork;
+        </g>)svg");
+    // Its painting is cut to these bounds.
+    const Artwork& words = *drawn->placements.front().artwork;
+    const Rect bounds = words.bounds();
     enum Edge { left, centre, right };
     struct Ink {
         int line;
@@ -102,7 +103,7 @@ TEST(Drawing, AnchoredWordsStayInPlaceWhenTheStageIsStretchedUnevenly) {
         const int width = static_cast<int>(std::ceil(400 * sx));
         const int height = static_cast<int>(std::ceil(200 * sy));
         std::vector<std::uint32_t> picture(static_cast<std::size_t>(width * height));
-        words->paint(Affine::scaling(sx, sy), {picture.data(), width, height});
+        words.paint(Affine::scaling(sx, sy), {picture.data(), width, height});
         for (const Ink& ink : expected) {
             double first = width;
             double last = -1;
@@ -117,6 +118,8 @@ TEST(Drawing, AnchoredWordsStayInPlaceWhenTheStageIsStretchedUnevenly) {
                                       std::to_string(sx) + " x " + std::to_string(sy);
             const double edges[]{first, (first + last) / 2, last};
             EXPECT_NEAR(edges[ink.edge], ink.at, 2) << where;
+            EXPECT_GE(first, bounds.x - 1) << where;
+            EXPECT_LE(last, bounds.right() + 1) << where;
         }
     }
 }
