@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "drawing/text_anchors.h"
+
 namespace pelloran {
 namespace {
 
@@ -43,7 +45,8 @@ std::string Piece::content(const Sources& sources) const {
         holder.first_child().text().set(text.c_str());
     }
     const pugi::xml_node all = document.first_child();
-    return sources.definitionsFor({&all, 1}) + markup(all);
+    const auto& styles = sources.styles();
+    return startAnchored(sources.definitionsFor({&all, 1}) + markup(all), styles ? *styles : "");
 }
 
 }  // namespace pelloran

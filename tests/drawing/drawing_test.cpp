@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <cmath>
+
 #include "drawing/pixels.h"
 #include "drawing/svg_artwork.h"
 #include "stage/fault.h"
@@ -69,6 +71,57 @@ TEST(Drawing, WordsPaintedAtEverNewSizesLeaveNoFontsBehind) {
     // The first few hundred sizes fill caches of cairo's own, which have a limit.
     const std::size_t warm = paintSizes(0, 300);
     EXPECT_LT(paintSizes(300, 400), warm + 300'000);
+}
+
+TEST(Drawing, AnchoredWordsStayInPlaceWhenTheStageIsStretchedUnevenly) {
+    // Anchored by attribute under a squeezing transform of its own, by a group's class, and by
+    // tspans that each start a chunk of their own.
+    const auto drawn = sketch(R"svg(
+        <style>.ends { text-anchor:end }</style>
+        <g id="top" font-family="Quicksand" font-size="40">
+          <text x="200" y="40">Pelloran</text>
+          <text x="200" y="90" text-anchor="middle" transform="translate(10 0) scale(.9 1)">Pelloran</text>
+          <g class="ends"><text x="200" y="140">Find <tspan font-weight="bold">your way</tspan></text></g>
+          <text y="190" text-anchor="end"><tspan x="100">Out</tspan><tspan x="300" text-anchor="middle">now</tspan></text>
+        </g>)svg");
+    // Its painting is cut to these bounds.
+    const Artwork& words = *drawn->placements.front().artwork;
+    const Rect bounds = words.bounds();
+    enum Edge { left, centre, right };
+    struct Ink {
+        int line;
+        double from, to;  // the columns looked at
+        Edge edge;
+        double at;
+    };
+    const Ink expected[]{
+        {0, 0, 400, left, 203},  {1, 0, 400, centre, 190},   {2, 0, 400, right, 197},
+        {3, 0, 200, right, 100}, {3, 200, 400, centre, 300},
+    };
+    const std::pair<double, double> scales[]{{1, 1}, {2.2, 1}, {1, 2.2}, {3.3, 2.4}};
+    for (const auto& [sx, sy] : scales) {
+        const int width = static_cast<int>(std::ceil(400 * sx));
+        const int height = static_cast<int>(std::ceil(200 * sy));
+        std::vector<std::uint32_t> picture(static_cast<std::size_t>(width * height));
+        words.paint(Affine::scaling(sx, sy), {picture.data(), width, height});
+        for (const Ink& ink : expected) {
+            double first = width;
+            double last = -1;
+            for (int y = static_cast<int>(ink.line * 50 * sy); y < (ink.line * 50 + 48) * sy; ++y) {
+                for (int x = static_cast<int>(ink.from * sx); x < ink.to * sx; ++x) {
+                    if (picture[static_cast<std::size_t>(y * width + x)] >> 24 < 0x80) continue;
+                    first = std::min(first, x / sx);
+                    last = std::max(last, (x + 1) / sx);
+                }
+            }
+            const std::string where = "line " + std::to_string(ink.line) + " at " +
+                                      std::to_string(sx) + " x " + std::to_string(sy);
+            const double edges[]{first, (first + last) / 2, last};
+            EXPECT_NEAR(edges[ink.edge], ink.at, 2) << where;
+            EXPECT_GE(first, bounds.x - 1) << where;
+            EXPECT_LE(last, bounds.right() + 1) << where;
+        }
+    }
 }
 
 }  // namespace
