@@ -70,15 +70,46 @@ double largestNumberIn(const std::string& text) {
     return largest;
 }
 
-/// The largest number in the font declarations of a style.
-double largestFontIn(std::string_view style) {
-    double largest = 0;
-    for (auto at = style.find("font"); at != std::string_view::npos; at = style.find("font", at)) {
-        const std::size_t end = std::min(style.find_first_of(";}", at), style.size());
-        largest = std::max(largest, largestNumberIn(std::string(style.substr(at, end - at))));
+/// Whether a font declaration sizes the letters by something other than pixels. Sizes relative
+/// to the letters around them multiply down the nesting, and other units multiply the number, so
+/// either could grow past the bound unseen.
+bool sizesRelatively(std::string_view declaration) {
+    const std::string_view name = declaration.substr(0, declaration.find_first_of(":=\"' "));
+    if (name != "font" && name != "font-size") return false;
+    if (declaration.find("larger") != std::string_view::npos ||
+        declaration.find("smaller") != std::string_view::npos)
+        return true;
+    const auto isNumeral = [](char letter) {
+        return std::isdigit(static_cast<unsigned char>(letter)) != 0 || letter == '.';
+    };
+    for (std::size_t at = name.size(); at < declaration.size(); ++at) {
+        // A number begins a word: the digits in a family's name are no size.
+        if (!isNumeral(declaration[at]) || isNumeral(declaration[at - 1]) ||
+            std::isalnum(static_cast<unsigned char>(declaration[at - 1])) != 0)
+            continue;
+        char* after = nullptr;
+        std::strtod(declaration.data() + at, &after);
+        const auto unit = static_cast<std::size_t>(after - declaration.data());
+        std::size_t end = unit;
+        while (end < declaration.size() &&
+               (std::isalpha(static_cast<unsigned char>(declaration[end])) != 0 ||
+                declaration[end] == '%'))
+            ++end;
+        const std::string_view suffix = declaration.substr(unit, end - unit);
+        if (!suffix.empty() && suffix != "px") return true;
         at = end;
     }
-    return largest;
+    return false;
+}
+
+/// Each font declaration of a style: "font-size: 20px".
+template <typename Visit>
+void forEachFontDeclaration(std::string_view style, Visit visit) {
+    for (auto at = style.find("font"); at != std::string_view::npos; at = style.find("font", at)) {
+        const std::size_t end = std::min(style.find_first_of(";}", at), style.size());
+        visit(style.substr(at, end - at));
+        at = end;
+    }
 }
 
 /// Where each line of the text begins.
@@ -202,13 +233,20 @@ void Sources::checkCost(pugi::xml_node node) {
         if (length > longestText) fail(node, "its text is too long");
         if ((textLength_ += length) > mostText) fail(node, "the drawing holds too much text");
     }
-    double font = element == "style" ? largestFontIn(markup(node)) : 0;
+    double font = 0;
+    bool relative = false;
+    const auto check = [&](std::string_view declaration) {
+        font = std::max(font, largestNumberIn(std::string(declaration)));
+        relative = relative || sizesRelatively(declaration);
+    };
+    if (element == "style") forEachFontDeclaration(markup(node), check);
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view name = attribute.name();
-        if (name.starts_with("font")) font = std::max(font, largestNumberIn(attribute.value()));
-        if (name == "style") font = std::max(font, largestFontIn(attribute.value()));
+        if (name.starts_with("font")) check(std::string(name) + '=' + attribute.value());
+        if (name == "style") forEachFontDeclaration(attribute.value(), check);
     }
     if (font > largestFont) fail(node, "its letters are too large");
+    if (relative) fail(node, "its letters may be sized in pixels only");
 }
 
 void Sources::checkReferences(pugi::xml_node node) const {

@@ -190,7 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"unfolds to too much to paint",
                   "<defs>" + useBomb(7) + "</defs><g id='level'><use href='#u7'/></g>"},
         std::pair{"letters are too large",
-                  std::string("<g id='level'><text style='font: 1e7px serif'>W</text></g>")}));
+                  std::string("<g id='level'><text style='font: 1e7px serif'>W</text></g>")},
+        // Each size is small, but together they would overflow the text layout.
+        std::pair{"sized in pixels only", "<g id='level' font-size='1000'>" +
+                                              repeated("<g font-size='100em'>", 3) +
+                                              "<text>W</text>" + repeated("</g>", 3) + "</g>"},
+        std::pair{"sized in pixels only",
+                  std::string("<style>text { font: bold 150% serif }</style><g id='level'>"
+                              "<text>W</text></g>")},
+        std::pair{"sized in pixels only",
+                  std::string("<g id='level'><text font-size='larger'>W</text></g>")}));
 
 }  // namespace
 }  // namespace pelloran
