@@ -22,9 +22,9 @@ constexpr Duration catchUpStep = 16ms;
 
 }  // namespace
 
-void FrameLoop::run(Stage& stage, Mainclass& shell) {
+void FrameLoop::run(Stage& stage, DeviceEvents& game) {
     stage_ = &stage;
-    shell_ = &shell;
+    game_ = &game;
     Clock::time_point start = Clock::now() - stage.now();
     const auto catchUp = [&] {
         const Clock::time_point begun = Clock::now();
@@ -118,7 +118,7 @@ void FrameLoop::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     const SDL_Keycode key = event.keysym.sym;
     const bool down = event.state == SDL_PRESSED;
-    if (down && (key == SDLK_AC_BACK || key == SDLK_ESCAPE)) return shell_->backKey();
+    if (down && (key == SDLK_AC_BACK || key == SDLK_ESCAPE)) return game_->backKey();
     if (accelerometer_.present() || (key != SDLK_LEFT && key != SDLK_RIGHT)) return;
 
     stage_->root().cancel(keyTilt_);
@@ -130,8 +130,8 @@ void FrameLoop::handleKey(const SDL_KeyboardEvent& event) {
 
 void FrameLoop::setActive(bool active) {
     if (std::exchange(active_, active) == active) return;
-    if (active) return shell_->onActivate();
-    shell_->onDeactivate();
+    if (active) return game_->onActivate();
+    game_->onDeactivate();
 }
 
 void FrameLoop::updateCursor() const {

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "device/device.h"
+#include "device/device_events.h"
 #include "host/accelerometer.h"
 #include "host/window.h"
-#include "shell/mainclass.h"
 #include "stage/stage.h"
 
 namespace pelloran {
@@ -16,7 +16,7 @@ class FrameLoop final : public Application {
 public:
     explicit FrameLoop(Window& window) : window_(window) {}
 
-    void run(Stage& stage, Mainclass& shell);
+    void run(Stage& stage, DeviceEvents& game);
 
     void keepAwake() override { SDL_DisableScreenSaver(); }
     void exit() override { running_ = false; }
@@ -32,7 +32,7 @@ private:
     Window& window_;
     Accelerometer accelerometer_;
     Stage* stage_ = nullptr;
-    Mainclass* shell_ = nullptr;
+    DeviceEvents* game_ = nullptr;
     bool running_ = true;
     bool active_ = true;
     bool exposed_ = true;  // the window needs a picture even if the stage is unchanged

@@ -77,16 +77,17 @@ SDL_Rect nearestPixels(const Rect& rect) {
 }
 
 Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
-                   const Subject& subject)
-    : artwork_(artwork), subject_(subject) {
+                   const Subject& subject, std::uint64_t serial)
+    : artwork_(artwork), subject_(subject), serial_(serial) {
     const SDL_Rect all = nearestPixels(subject.region);
     // A halo is blurred as a whole; anything else in bands of even height.
     const int count = subject.halo ? 1 : (all.h + tileSize - 1) / tileSize;
     for (int band = 0; band < count; ++band) {
         const int top = all.h * band / count;
         const SDL_Rect area{all.x, all.y + top, all.w, all.h * (band + 1) / count - top};
-        bands_.push_back(workers.submit(
-            [artwork, subject, area] { return paintBand(*artwork, subject, area); }));
+        bands_.push_back(workers.submit([artwork, subject, area, wanted = std::weak_ptr(wanted_)] {
+            return wanted.expired() ? std::vector<Tile>{} : paintBand(*artwork, subject, area);
+        }));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <vector>
@@ -24,10 +25,12 @@ public:
         double haloScale = 1;  ///< pixels in a stage unit
     };
 
+    /// `serial` tells this painting from any other that its maker has begun.
     Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
-             const Subject& subject);
+             const Subject& subject, std::uint64_t serial);
 
     const Subject& subject() const { return subject_; }
+    std::uint64_t serial() const { return serial_; }
     bool ready() const { return bands_.empty() && painted_.empty(); }
     std::size_t bytes() const { return bytes_; }
 
@@ -51,6 +54,9 @@ private:
 
     std::shared_ptr<const Artwork> artwork_;
     Subject subject_;
+    std::uint64_t serial_;
+    // Held as long as the painting is: a band still queued once it has gone is not painted.
+    std::shared_ptr<const bool> wanted_ = std::make_shared<const bool>(true);
     std::deque<std::future<std::vector<Tile>>> bands_;
     std::vector<Tile> painted_;
     std::vector<Tile> tiles_;

@@ -32,7 +32,7 @@ Painting& PaintingCache::obtain(const std::shared_ptr<const Artwork>& artwork, c
                held.region.contains(needed);
     });
     if (found == entries.end())
-        found = entries.insert(found, {Painting(workers_, artwork, fresh), 0});
+        found = entries.insert(found, {Painting(workers_, artwork, fresh, ++begun_), 0});
     found->lastUsed = frame_;
     return found->painting;
 }

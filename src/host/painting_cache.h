@@ -35,6 +35,7 @@ private:
     WorkerPool workers_;
     std::unordered_map<const Artwork*, Shelf> byArtwork_;
     std::uint64_t frame_ = 0;
+    std::uint64_t begun_ = 0;  // paintings
 };
 
 /// Whether two transforms differ in nothing but their offsets.

@@ -53,18 +53,23 @@ void Renderer::draw(const Clip& root) {
     const std::vector<Sprite> sprites = displayList(root, toScreen_);
     cache_.meet(sprites);
 
-    const std::vector<Painting*> begunEarlier = std::exchange(background_, {});
     awaited_.clear();
+    background_.clear();
     std::vector<Sources> sources;
     for (const Sprite& sprite : sprites) sources.push_back(sourcesFor(sprite));
     int allowance = uploadsPerFrame;
     for (Painting* painting : awaited_) {
         // A move's last frame has its share of uploads like any other; late is what needs more.
         painting->uploadSome(renderer_, allowance);
-        latePaintings_ += !painting->ready() && std::ranges::count(begunEarlier, painting);
+        latePaintings_ +=
+            !painting->ready() && std::ranges::count(begunEarlier_, painting->serial());
         painting->finish(renderer_);
     }
-    for (Painting* painting : background_) painting->uploadSome(renderer_, allowance);
+    begunEarlier_.clear();
+    for (Painting* painting : background_) {
+        painting->uploadSome(renderer_, allowance);
+        begunEarlier_.push_back(painting->serial());
+    }
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0x17, 0x13, 0x20, 0xFF);

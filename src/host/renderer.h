@@ -36,8 +36,12 @@ private:
     SDL_Renderer* renderer_;
     PaintingCache cache_;
     Affine toScreen_;
-    std::vector<Painting*> awaited_;     // by the frame in hand
-    std::vector<Painting*> background_;  // for the end of a move
+    // The cache may let a painting go once a frame has ended, and another may then be made at its
+    // address: so these hold addresses for the frame in hand only, and serials from one to the
+    // next.
+    std::vector<Painting*> awaited_;           // by the frame in hand
+    std::vector<Painting*> background_;        // for the end of a move
+    std::vector<std::uint64_t> begunEarlier_;  // the background of the frame before
     int latePaintings_ = 0;
 };
 

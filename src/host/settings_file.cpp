@@ -7,7 +7,6 @@
 #include <map>
 
 #include "host/system.h"
-#include "shell/progress.h"
 #include "stage/names.h"
 
 namespace pelloran {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "shell/settings.h"
+#include "device/settings.h"
 
 namespace pelloran {
 

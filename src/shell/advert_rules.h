@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/adverts.h"
-#include "shell/settings.h"
+#include "device/settings.h"
 
 namespace pelloran {
 

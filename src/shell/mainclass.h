@@ -2,6 +2,7 @@
 
 #include "device/adverts.h"
 #include "device/device.h"
+#include "device/device_events.h"
 #include "drawing/library.h"
 #include "nature/random_number.h"
 #include "shell/advert_rules.h"
@@ -15,7 +16,7 @@
 namespace pelloran {
 
 /// The shell: a timeline of screens, and the owner of everything that outlives a level.
-class Mainclass : public Attachment {
+class Mainclass : public Attachment, public DeviceEvents {
 public:
     /// What one run of the game is made of.
     struct Setup {
@@ -38,9 +39,9 @@ public:
 
     // From the device.
 
-    void backKey();
-    void onActivate();
-    void onDeactivate();
+    void backKey() override;
+    void onActivate() override;
+    void onDeactivate() override;
 
     // For the level being played.
 

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "device/device.h"
+#include "device/settings.h"
 
 namespace pelloran {
-
-inline constexpr int builtInLevelCount = 10;
-inline constexpr int levelCount = 18;
 
 /// The unlock count and each level's seconds and score, in memory and in the store.
 class Progress {

@@ -29,7 +29,7 @@ TEST(Drawing, AMistakeIsReportedWithItsFileLineAndElement) {
         {"<g id='top'><use href='#top'/></g>", "uses itself"},
     };
     for (const auto& [elements, message] : mistakes) {
-        EXPECT_THAT([&] { sketch(elements); },
+        EXPECT_THAT([&elements = elements] { sketch(elements); },
                     testing::ThrowsMessage<Fault>(testing::ContainsRegex(message)))
             << elements;
     }

@@ -95,7 +95,9 @@ TEST_F(FileStoreTest, AKillAtAnyMomentOfASaveLeavesTheOldProgressOrTheNew) {
     std::set<int> found;
     for (int round = 0; round < 80; ++round) {
         const pid_t saver = fork();
-        for (int value = round * 100'000; saver == 0; ++value) save(store, value);
+        if (saver == 0) {
+            for (int value = round * 100'000;; ++value) save(store, value);  // until it is killed
+        }
         std::this_thread::sleep_for(round * 250us);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

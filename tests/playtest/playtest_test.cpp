@@ -17,8 +17,8 @@ TEST(Playtest, TapOnlyDoesWhatAFingerCould) {
     };
     for (const auto& [commands, reason] : refusals) {
         Player player({.level = 2});
-        EXPECT_THAT([&] { play(player, commands); },
-                    testing::ThrowsMessage<PlayError>(HasSubstr(reason)));
+        const auto playThem = [&player, &commands = commands] { play(player, commands); };
+        EXPECT_THAT(playThem, testing::ThrowsMessage<PlayError>(HasSubstr(reason)));
     }
     Player far({.level = 8});
     EXPECT_THAT([&] { far.tap("puz2.s1"); },

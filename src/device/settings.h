@@ -5,6 +5,10 @@
 
 namespace pelloran {
 
+/// The levels of the game. Those after the built-in ones come as packages.
+inline constexpr int builtInLevelCount = 10;
+inline constexpr int levelCount = 18;
+
 /// What may differ from one release of the game to another; see settings.example.toml.
 struct Settings {
     struct AdvertUnits {
