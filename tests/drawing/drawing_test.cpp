@@ -90,26 +90,28 @@ TEST(Drawing, AnchoredWordsStayInPlaceWhenTheStageIsStretchedUnevenly) {
     enum Edge { left, centre, right };
     struct Ink {
         int line;
-        double from, to;  // the columns looked at
         Edge edge;
+        double from, to;  // the columns looked at
         double at;
     };
     const Ink expected[]{
-        {0, 0, 400, left, 203},  {1, 0, 400, centre, 190},   {2, 0, 400, right, 197},
-        {3, 0, 200, right, 100}, {3, 200, 400, centre, 300},
+        {0, left, 0, 400, 203},  {1, centre, 0, 400, 190},   {2, right, 0, 400, 197},
+        {3, right, 0, 200, 100}, {3, centre, 200, 400, 300},
     };
     const std::pair<double, double> scales[]{{1, 1}, {2.2, 1}, {1, 2.2}, {3.3, 2.4}};
     for (const auto& [sx, sy] : scales) {
         const int width = static_cast<int>(std::ceil(400 * sx));
         const int height = static_cast<int>(std::ceil(200 * sy));
-        std::vector<std::uint32_t> picture(static_cast<std::size_t>(width * height));
+        const auto columns = static_cast<std::size_t>(width);
+        std::vector<std::uint32_t> picture(columns * static_cast<std::size_t>(height));
         words.paint(Affine::scaling(sx, sy), {picture.data(), width, height});
         for (const Ink& ink : expected) {
             double first = width;
             double last = -1;
             for (int y = static_cast<int>(ink.line * 50 * sy); y < (ink.line * 50 + 48) * sy; ++y) {
                 for (int x = static_cast<int>(ink.from * sx); x < ink.to * sx; ++x) {
-                    if (picture[static_cast<std::size_t>(y * width + x)] >> 24 < 0x80) continue;
+                    const std::size_t at = static_cast<std::size_t>(y) * columns;
+                    if (picture[at + static_cast<std::size_t>(x)] >> 24 < 0x80) continue;
                     first = std::min(first, x / sx);
                     last = std::max(last, (x + 1) / sx);
                 }

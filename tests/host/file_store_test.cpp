@@ -120,9 +120,12 @@ TEST_F(FileStoreTest, TwoCopiesSavingAtOnceAndKilledAnyTimeLeaveAWholeStoreToEve
     std::set<int> found;
     for (int round = 0; round < 40; ++round) {
         std::array<pid_t, 2> savers{};
-        for (int copy = 0; copy < 2; ++copy) {
-            savers.at(copy) = fork();
-            if (savers.at(copy) != 0) continue;
+        for (int copy = 0; pid_t & saver : savers) {
+            saver = fork();
+            if (saver != 0) {
+                ++copy;
+                continue;
+            }
             FileStore mine = open();
             for (int value = (round * 2 + copy) * 100'000;; ++value) save(mine, value);
         }
