@@ -1,7 +1,5 @@
 #include "host/frame_loop.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "stage/touch_map.h"
@@ -13,8 +11,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double keyTilt = 0.5;  // g
 constexpr Duration keyTiltPeriod = 120ms;
-// A pause at least this long counts as rest, in milliseconds.
-constexpr int restingPause = 250;
 /// The stage catches up with the clock a frame at a time. If that takes longer than this, the time
 /// still owed is dropped, as in a pause, so that a game that works too long still answers.
 constexpr Clock::duration longestCatchUp = 100ms;
@@ -49,11 +45,9 @@ void FrameLoop::run(Stage& stage, DeviceEvents& game) {
             catchUp();
         }
         const int pause = drawn == stage.revision() ? millisecondsToSleep() : 0;
-        if (rested != drawn && (pause < 0 || pause >= restingPause)) {
+        if (rested != drawn && (pause < 0 || pause >= Renderer::restingPause)) {
             rested = drawn;
-            // Pictures are painted on worker threads, whose heaps keep the memory of those
-            // dropped from the cache until they are asked to give it back.
-            malloc_trim(0);
+            window_.renderer().rest();
         }
         SDL_Event event;
         bool pending = SDL_WaitEventTimeout(&event, pause);

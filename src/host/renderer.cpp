@@ -1,5 +1,6 @@
 #include "host/renderer.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +77,10 @@ void Renderer::draw(const Clip& root) {
     SDL_RenderClear(renderer_);
     for (std::size_t at = 0; at < sprites.size(); ++at) compose(sprites[at], sources[at]);
     cache_.trim(screensCached * 4 * static_cast<std::size_t>(width * height));
+}
+
+void Renderer::rest() const {
+    malloc_trim(0);
 }
 
 Renderer::Sources Renderer::sourcesFor(const Sprite& sprite) {

@@ -18,6 +18,12 @@ public:
     int latePaintings() const { return latePaintings_; }
     /// For when the graphics device has lost its textures.
     void forgetPaintings() { cache_.clear(); }
+    /// For when the game has come to rest: the heaps of the painting
+    /// threads keep the memory of paintings that the cache has let go until they are asked for it.
+    void rest() const;
+
+    /// A pause at least this long counts as rest, in milliseconds.
+    static constexpr int restingPause = 250;
 
 private:
     /// What a sprite is drawn from: `detail`, where there is one and it reaches, and else `base`.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "bench/timed_player.h"
 #include "playtest/commands.h"
@@ -15,6 +16,8 @@
 using namespace pelloran;
 
 namespace {
+
+constexpr double peakMegabytes = 250;
 
 double percentile(std::vector<double> times, double share) {
     if (times.empty()) return 0;
@@ -58,6 +61,15 @@ bool benchmark(Window& window, int level) {
     return report(level, player.timings());
 }
 
+/// The most memory that the process has held at once, in megabytes, as the kernel counts it.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +87,10 @@ int main(int argc, char** argv) {
         fmt::print("renderer: {}\n", renderer.name);
         const auto kept =
             std::ranges::count_if(levels, [&](int level) { return benchmark(window, level); });
-        return kept == std::ssize(levels) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const double peak = peakResidentMegabytes();
+        fmt::print("{:<50}{:7.1f}  limit {:3}{}\n", "peak resident memory of the run, MB", peak,
+                   peakMegabytes, peak > peakMegabytes ? "  MISSED" : "");
+        return kept == std::ssize(levels) && peak <= peakMegabytes ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
         return EXIT_FAILURE;

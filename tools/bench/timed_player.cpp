@@ -1,6 +1,7 @@
 #include "bench/timed_player.h"
 
 #include <thread>
+#include <utility>
 
 #include "stage/names.h"
 
@@ -61,6 +62,11 @@ void TimedPlayer::pass(Duration time) {
         const Clock::time_point begun = Clock::now();
         const Duration quiet = stage().nextDue().value_or(end) - stage().now();
         const Duration step = std::min(moving ? displayFrame : quiet, end - stage().now());
+        // As the frame loop does before a pause, once for each picture.
+        if (!moving && step >= std::chrono::milliseconds(Renderer::restingPause) &&
+            std::exchange(rested_, stage().revision()) != stage().revision()) {
+            window_.renderer().rest();
+        }
         const std::string before = place();
         const auto cost = measure([&] { stage().advance(step); });
         // The frame on which a move leads on to another view is that view's first picture.

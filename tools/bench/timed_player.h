@@ -42,6 +42,7 @@ private:
     Timings timings_;
     int lateBefore_;
     std::set<std::string> seen_;
+    std::uint64_t rested_ = 0;  // the revision at which the game last came to rest
 };
 
 }  // namespace pelloran
