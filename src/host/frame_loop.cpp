@@ -15,6 +15,8 @@ constexpr Duration keyTiltPeriod = 120ms;
 /// still owed is dropped, as in a pause, so that a game that works too long still answers.
 constexpr Clock::duration longestCatchUp = 100ms;
 constexpr Duration catchUpStep = 16ms;
+/// While painting ahead, the loop looks this often for paintings to turn into textures.
+constexpr int aheadCheck = 8;  // ms
 
 }  // namespace
 
@@ -36,7 +38,6 @@ void FrameLoop::run(Stage& stage, DeviceEvents& game) {
     };
 
     std::uint64_t drawn = 0;
-    std::uint64_t rested = 0;  // the picture after which the game last came to rest
     while (running_) {
         if (std::exchange(exposed_, false) || drawn != stage.revision()) {
             drawn = stage.revision();
@@ -44,16 +45,27 @@ void FrameLoop::run(Stage& stage, DeviceEvents& game) {
             updateCursor();
             catchUp();
         }
-        const int pause = drawn == stage.revision() ? millisecondsToSleep() : 0;
-        if (rested != drawn && (pause < 0 || pause >= Renderer::restingPause)) {
-            rested = drawn;
-            window_.renderer().rest();
-        }
+        const int pause = idle(drawn, drawn == stage.revision() ? millisecondsToSleep() : 0);
         SDL_Event event;
         bool pending = SDL_WaitEventTimeout(&event, pause);
         catchUp();
         for (; pending && running_; pending = SDL_PollEvent(&event)) handle(event);
     }
+}
+
+/// Once the picture has settled, paints ahead what a touch may bring, and once that is done, comes
+/// to rest. Returns how long to wait for an event, in place of `pause`.
+int FrameLoop::idle(std::uint64_t drawn, int pause) {
+    Renderer& renderer = window_.renderer();
+    const bool still = pause < 0 || pause >= Renderer::restingPause;
+    if (settled_ != drawn && still && !stage_->moving()) {
+        settled_ = drawn;
+        rested_ = false;
+        renderer.paintAhead(stage_->prospects());
+    }
+    if (renderer.workAhead()) return pause < 0 ? aheadCheck : std::min(pause, aheadCheck);
+    if (!std::exchange(rested_, true)) renderer.rest();
+    return pause;
 }
 
 int FrameLoop::millisecondsToSleep() const {
@@ -69,8 +81,9 @@ void FrameLoop::handle(const SDL_Event& event) {
     const bool mainButton = event.button.button == SDL_BUTTON_LEFT;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (mainButton) stage_->press(window_.toStage(event.button.x, event.button.y));
-            return;
+            if (!mainButton) return;
+            window_.renderer().stopAhead();
+            return stage_->press(window_.toStage(event.button.x, event.button.y));
         case SDL_MOUSEBUTTONUP:
             if (mainButton) stage_->release(window_.toStage(event.button.x, event.button.y));
             return;

@@ -22,6 +22,7 @@ public:
     void exit() override { running_ = false; }
 
 private:
+    int idle(std::uint64_t drawn, int pause);
     int millisecondsToSleep() const;
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
@@ -35,7 +36,9 @@ private:
     DeviceEvents* game_ = nullptr;
     bool running_ = true;
     bool active_ = true;
-    bool exposed_ = true;  // the window needs a picture even if the stage is unchanged
+    bool exposed_ = true;        // the window needs a picture even if the stage is unchanged
+    std::uint64_t settled_ = 0;  // the last picture that was left to settle
+    bool rested_ = true;
     Scheduler::Ticket keyTilt_ = 0;
 };
 

@@ -8,7 +8,9 @@
 namespace pelloran {
 namespace {
 
-constexpr int tileSize = 192;
+/// With its border, a whole tile's row comes to a multiple of 64 bytes, to which the driver rounds
+/// the rows of a texture.
+constexpr int tileSize = 190;
 
 std::size_t pixelsWithBorder(const SDL_Rect& area) {
     return (static_cast<std::size_t>(area.w) + 2) * (static_cast<std::size_t>(area.h) + 2);
@@ -77,18 +79,32 @@ SDL_Rect nearestPixels(const Rect& rect) {
 }
 
 Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
-                   const Subject& subject, std::uint64_t serial)
+                   const Subject& subject, std::uint64_t serial, WorkerPool::Urgency urgency)
     : artwork_(artwork), subject_(subject), serial_(serial) {
     const SDL_Rect all = nearestPixels(subject.region);
-    // A halo is blurred as a whole; anything else in bands of even height.
-    const int count = subject.halo ? 1 : (all.h + tileSize - 1) / tileSize;
+    const int count = bandCount(subject);
     for (int band = 0; band < count; ++band) {
         const int top = all.h * band / count;
         const SDL_Rect area{all.x, all.y + top, all.w, all.h * (band + 1) / count - top};
-        bands_.push_back(workers.submit([artwork, subject, area, wanted = std::weak_ptr(wanted_)] {
-            return wanted.expired() ? std::vector<Tile>{} : paintBand(*artwork, subject, area);
-        }));
+        bands_.push_back(workers.submit(
+            [artwork, subject, area, wanted = std::weak_ptr(wanted_)] {
+                return wanted.expired() ? std::vector<Tile>{} : paintBand(*artwork, subject, area);
+            },
+            urgency));
     }
+}
+
+/// Each tile, however little of it is inked, at most fills its column of its band.
+std::size_t Painting::expectedBytes(const Subject& subject) {
+    const SDL_Rect all = nearestPixels(subject.region);
+    const int columns = (all.w + tileSize - 1) / tileSize;
+    const SDL_Rect bordered{0, 0, all.w + 2 * (columns - 1), all.h + 2 * (bandCount(subject) - 1)};
+    return pixelsWithBorder(bordered) * 4;
+}
+
+/// A halo is blurred as a whole; anything else in bands of even height.
+int Painting::bandCount(const Subject& subject) {
+    return subject.halo ? 1 : (nearestPixels(subject.region).h + tileSize - 1) / tileSize;
 }
 
 void Painting::uploadSome(SDL_Renderer* renderer, int& allowance) {

@@ -27,12 +27,17 @@ public:
 
     /// `serial` tells this painting from any other that its maker has begun.
     Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
-             const Subject& subject, std::uint64_t serial);
+             const Subject& subject, std::uint64_t serial,
+             WorkerPool::Urgency urgency = WorkerPool::Urgency::now);
 
     const Subject& subject() const { return subject_; }
     std::uint64_t serial() const { return serial_; }
     bool ready() const { return bands_.empty() && painted_.empty(); }
+    /// What its textures hold so far.
     std::size_t bytes() const { return bytes_; }
+    /// What they will hold once it is finished, at most.
+    std::size_t expectedBytes() const { return ready() ? bytes_ : expectedBytes(subject_); }
+    static std::size_t expectedBytes(const Subject& subject);
 
     /// Turns tiles that are already painted into textures, as many as `allowance` has left.
     void uploadSome(SDL_Renderer* renderer, int& allowance);
@@ -49,6 +54,7 @@ public:
     };
 
 private:
+    static int bandCount(const Subject& subject);
     void takeBand();
     void uploadTile(SDL_Renderer* renderer);
 

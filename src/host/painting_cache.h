@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <list>
 #include <unordered_map>
 
@@ -16,26 +17,75 @@ public:
     /// A painting that holds `needed`, ready or not. If there is none, one of `fresh` is begun.
     Painting& obtain(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
                      const Painting::Subject& fresh);
-    /// The finished paintings of a sprite's artwork, at whatever size.
+    /// The finished paintings of a sprite's artwork, at whatever size. They count as used.
     std::vector<const Painting*> atHand(const Sprite& sprite);
-    /// Ends a frame. What that frame used is kept whatever the limit.
+
+    // Painting ahead, for pictures that may be wanted later. Each plan replaces the one before:
+    // what that wanted and this does not is given up if it is unfinished, and otherwise is the
+    // first to give way.
+
+    /// What the frame before used, in bytes.
+    std::size_t bytesInSight() const;
+    void beginPlan() { ++plan_; }
+    /// The bytes that putting a painting that holds `needed` into the plan would add.
+    std::size_t costOf(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
+                       const Painting::Subject& fresh);
+    /// Puts one into the plan. A new one is painted once nothing is wanted now.
+    void plan(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
+              const Painting::Subject& fresh);
+    void endPlan();
+    /// What the plan holds that has not been drawn yet, finished or not.
+    std::vector<Painting*> planned();
+    /// Gives up what the plan holds that is neither drawn nor finished.
+    void stopPlan();
+
+    /// Lets the paintings go that have gone unused longest, until the rest keep to the limit.
+    /// What the frame before used, and what the plan holds, are kept.
+    void makeRoom() { letGo(mostBytes_, frame_ ? frame_ - 1 : 0); }
+    /// Ends a frame, and sets the limit for the next. What a frame uses is kept whatever the limit.
     void trim(std::size_t mostBytes);
     void clear() { byArtwork_.clear(); }
+    /// How many paintings have been begun for a frame, not ahead.
+    std::uint64_t begunForFrames() const { return begunForFrames_; }
+    /// The processor time that painting has taken so far.
+    std::chrono::nanoseconds paintingTime() const { return workers_.busyTime(); }
 
 private:
     struct Entry {
         Painting painting;
         std::uint64_t lastUsed;
+        std::uint64_t plan = 0;  // the plan that wants it and that has not drawn it yet; 0 for none
+        bool drawn = false;
     };
     struct Shelf {
         std::weak_ptr<const Artwork> artwork;
         std::list<Entry> entries;
+        /// What was painted ahead and let go before it was ever drawn: it is not painted ahead
+        /// again until a frame has wanted it.
+        std::vector<Painting::Subject> wasted;
     };
+
+    Entry* find(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
+                const Painting::Subject& fresh);
+    bool wastedBefore(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
+                      const Painting::Subject& fresh) const;
+    Entry& make(const std::shared_ptr<const Artwork>& artwork, const Painting::Subject& fresh,
+                WorkerPool::Urgency urgency);
+    template <class Visit>
+    void forEachEntry(Visit visit);
+    void letGo(std::size_t mostBytes, std::uint64_t keptFrom);
+    /// Lets these entries go. If they go for want of room, those that were never drawn are
+    /// remembered.
+    template <class Condition>
+    void remove(Condition condition, bool forRoom = false);
 
     WorkerPool workers_;
     std::unordered_map<const Artwork*, Shelf> byArtwork_;
     std::uint64_t frame_ = 0;
     std::uint64_t begun_ = 0;  // paintings
+    std::uint64_t plan_ = 0;
+    std::uint64_t begunForFrames_ = 0;
+    std::size_t mostBytes_ = std::numeric_limits<std::size_t>::max();
 };
 
 /// Whether two transforms differ in nothing but their offsets.

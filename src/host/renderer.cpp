@@ -11,6 +11,9 @@ namespace pelloran {
 namespace {
 
 constexpr std::size_t screensCached = 16;
+/// At most this much is painted for what may be wanted later, so that the cache keeps room for
+/// what is seen meanwhile.
+constexpr std::size_t screensAhead = 6;
 /// A longer slide is painted as it goes.
 constexpr double screensSwept = 6;
 constexpr int uploadsPerFrame = 12;
@@ -29,6 +32,15 @@ Point wholePixels(Point point) {
 /// The sprite's window, in the pixels of a painting laid at `transform`.
 Rect windowFor(const Sprite& sprite, const Affine& transform) {
     return sprite.window.moved(wholePixels(transform.offset()) * -1).roundedOut();
+}
+
+/// For a sprite that keeps its size and angle: whatever a slide will bring into view, so that the
+/// slide itself is smooth.
+Rect toPaint(const Sprite& sprite) {
+    const Rect seen = windowFor(sprite, sprite.transform);
+    const Rect swept = seen.united(windowFor(sprite, sprite.destination));
+    const bool near = swept.width * swept.height < screensSwept * seen.width * seen.height;
+    return near ? swept : seen;
 }
 
 /// From a painting's pixels to the screen.
@@ -58,6 +70,7 @@ void Renderer::draw(const Clip& root) {
     background_.clear();
     std::vector<Sources> sources;
     for (const Sprite& sprite : sprites) sources.push_back(sourcesFor(sprite));
+    if (std::exchange(stopping_, false)) cache_.stopPlan();
     int allowance = uploadsPerFrame;
     for (Painting* painting : awaited_) {
         // A move's last frame has its share of uploads like any other; late is what needs more.
@@ -76,7 +89,50 @@ void Renderer::draw(const Clip& root) {
     SDL_SetRenderDrawColor(renderer_, 0x17, 0x13, 0x20, 0xFF);
     SDL_RenderClear(renderer_);
     for (std::size_t at = 0; at < sprites.size(); ++at) compose(sprites[at], sources[at]);
-    cache_.trim(screensCached * 4 * static_cast<std::size_t>(width * height));
+    screenBytes_ = 4 * static_cast<std::size_t>(width * height);
+    cache_.trim(screensCached * screenBytes_);
+}
+
+void Renderer::paintAhead(const std::vector<Prospect>& prospects) {
+    const std::size_t mostBytes = screensCached * screenBytes_;
+    std::size_t room = std::min(mostBytes - std::min(mostBytes, cache_.bytesInSight()),
+                                screensAhead * screenBytes_);
+    cache_.beginPlan();
+    // What does not fit whole is not worth beginning, nor what comes after it.
+    for (auto prospect = prospects.begin();
+         prospect != prospects.end() && planAhead(*prospect, room);) {
+        ++prospect;
+    }
+    cache_.endPlan();
+    cache_.makeRoom();
+}
+
+bool Renderer::planAhead(const Prospect& prospect, std::size_t& room) {
+    const std::vector<Sprite> sprites = displayListAhead(prospect, toScreen_);
+    cache_.meet(sprites);
+    std::vector<std::pair<const Sprite*, Order>> orders;
+    std::size_t cost = 0;
+    for (const Sprite& sprite : sprites) {
+        const auto order = orderAhead(sprite);
+        if (!order) continue;
+        orders.emplace_back(&sprite, *order);
+        cost += cache_.costOf(sprite.artwork, order->needed, order->subject);
+    }
+    if (cost > room) return false;
+    room -= cost;
+    for (const auto& [sprite, order] : orders)
+        cache_.plan(sprite->artwork, order.needed, order.subject);
+    return true;
+}
+
+bool Renderer::workAhead() {
+    int allowance = uploadsPerFrame;
+    bool more = false;
+    for (Painting* painting : cache_.planned()) {
+        painting->uploadSome(renderer_, allowance);
+        more |= !painting->ready();
+    }
+    return more;
 }
 
 void Renderer::rest() const {
@@ -87,11 +143,7 @@ Renderer::Sources Renderer::sourcesFor(const Sprite& sprite) {
     if (!sprite.artwork || sprite.transform.magnification() == 0) return {};
     if (!sameSizeAndAngle(sprite.transform, sprite.destination)) return sourcesWhileScaling(sprite);
 
-    // Whatever a slide will bring into view is painted now, so that the slide itself is smooth.
-    const Rect seen = windowFor(sprite, sprite.transform);
-    const Rect swept = seen.united(windowFor(sprite, sprite.destination));
-    const bool near = swept.width * swept.height < screensSwept * seen.width * seen.height;
-    Painting* painting = paintingAt(sprite, sprite.transform, near ? swept : seen);
+    Painting* painting = paintingAt(sprite, sprite.transform, toPaint(sprite));
     if (painting) awaited_.push_back(painting);
     return {painting};
 }
@@ -134,15 +186,29 @@ Renderer::Sources Renderer::sourcesWhileScaling(const Sprite& sprite) {
 }
 
 Painting* Renderer::paintingAt(const Sprite& sprite, const Affine& transform, const Rect& seen) {
+    const auto order = orderFor(sprite, transform, seen);
+    return order ? &cache_.obtain(sprite.artwork, order->needed, order->subject) : nullptr;
+}
+
+/// What drawing the sprite will ask for first: while it grows or shrinks, that is where it ends.
+std::optional<Renderer::Order> Renderer::orderAhead(const Sprite& sprite) const {
+    if (!sprite.artwork || sprite.transform.magnification() == 0) return std::nullopt;
+    if (sameSizeAndAngle(sprite.transform, sprite.destination))
+        return orderFor(sprite, sprite.transform, toPaint(sprite));
+    return orderFor(sprite, sprite.destination, windowFor(sprite, sprite.destination));
+}
+
+std::optional<Renderer::Order> Renderer::orderFor(const Sprite& sprite, const Affine& transform,
+                                                  const Rect& seen) const {
     const Rect extent = extentOf(sprite, linearPart(transform));
     const Rect needed = extent.intersection(seen);
-    if (needed.empty()) return nullptr;
+    if (needed.empty()) return std::nullopt;
     // Something small is painted whole, since it may be dragged or shown again elsewhere.
     const Rect screen = toScreen_(stageArea);
     const bool small = extent.width * extent.height * 8 < screen.width * screen.height;
-    return &cache_.obtain(
-        sprite.artwork, needed,
-        {linearPart(transform), small ? extent : needed, sprite.halo, toScreen_.magnification()});
+    return Order{
+        needed,
+        {linearPart(transform), small ? extent : needed, sprite.halo, toScreen_.magnification()}};
 }
 
 Rect Renderer::extentOf(const Sprite& sprite, const Affine& linear) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/painting_cache.h"
+#include "stage/prospect.h"
 
 namespace pelloran {
 
@@ -14,8 +15,21 @@ public:
 
     /// Queues the whole picture; SDL draws it when it is presented or read.
     void draw(const Clip& root);
+    /// Begins, nearest first, the paintings that these pictures would need, as far as the cache
+    /// has room for them besides what is shown. They are painted once nothing is wanted now.
+    void paintAhead(const std::vector<Prospect>& prospects);
+    /// Turns some of what has been painted ahead into textures. Returns whether more is to come.
+    bool workAhead();
+    /// The player has touched: at the next picture, what is being painted ahead is given up, but
+    /// for what that picture needs.
+    void stopAhead() { stopping_ = true; }
+
     /// How many paintings were still unfinished when the move that they were made for ended.
     int latePaintings() const { return latePaintings_; }
+    /// How many paintings have been begun so far for a picture that was to be drawn at once.
+    std::uint64_t paintingsBegun() const { return cache_.begunForFrames(); }
+    /// The processor time that painting has taken so far.
+    std::chrono::nanoseconds paintingTime() const { return cache_.paintingTime(); }
     /// For when the graphics device has lost its textures.
     void forgetPaintings() { cache_.clear(); }
     /// For when the game has come to rest: the heaps of the painting
@@ -32,9 +46,20 @@ private:
         const Painting* detail = nullptr;
     };
 
+    /// A painting for a sprite laid at `transform`, which shows the part of it that is `seen`.
+    struct Order {
+        Rect needed;
+        Painting::Subject subject;
+    };
+
     Sources sourcesFor(const Sprite& sprite);
     Sources sourcesWhileScaling(const Sprite& sprite);
     Painting* paintingAt(const Sprite& sprite, const Affine& transform, const Rect& seen);
+    std::optional<Order> orderFor(const Sprite& sprite, const Affine& transform,
+                                  const Rect& seen) const;
+    std::optional<Order> orderAhead(const Sprite& sprite) const;
+    /// Puts what the prospect needs into the plan, if it fits in `room` bytes.
+    bool planAhead(const Prospect& prospect, std::size_t& room);
     Rect extentOf(const Sprite& sprite, const Affine& linear) const;
     void compose(const Sprite& sprite, const Sources& sources);
     void drawWithin(const Rect& window, const Sprite& sprite, const Painting& painting);
@@ -42,6 +67,8 @@ private:
     SDL_Renderer* renderer_;
     PaintingCache cache_;
     Affine toScreen_;
+    std::size_t screenBytes_ = 0;  // of the whole picture
+    bool stopping_ = false;
     // The cache may let a painting go once a frame has ended, and another may then be made at its
     // address: so these hold addresses for the frame in hand only, and serials from one to the
     // next.

@@ -1,8 +1,19 @@
 #include "host/worker_pool.h"
 
+#include <time.h>
+
 #include <algorithm>
 
 namespace pelloran {
+namespace {
+
+std::int64_t threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
 
 WorkerPool::WorkerPool() {
     // One core is left to the frame loop.
@@ -12,20 +23,23 @@ WorkerPool::WorkerPool() {
     }
 }
 
-void WorkerPool::enqueue(std::function<void()> job) {
+void WorkerPool::enqueue(std::function<void()> job, Urgency urgency) {
     const std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    (urgency == Urgency::now ? now_ : later_).push_back(std::move(job));
     wakeUp_.notify_one();
 }
 
 void WorkerPool::work(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex_);
-        if (!wakeUp_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
-        const std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop_front();
+        if (!wakeUp_.wait(lock, stop, [this] { return !now_.empty() || !later_.empty(); })) return;
+        std::deque<std::function<void()>>& queue = now_.empty() ? later_ : now_;
+        const std::function<void()> job = std::move(queue.front());
+        queue.pop_front();
         lock.unlock();
+        const std::int64_t begun = threadTime();
         job();
+        busy_ += threadTime() - begun;
     }
 }
 

@@ -58,6 +58,19 @@ Pose CameraScene::centredOn(const std::string& hotspot, double factor) const {
             .ease = Ease::inOut};
 }
 
+std::vector<Prospect> CameraScene::prospects() const {
+    std::vector<Prospect> all = Scene::prospects();
+    if (closeUps().openItem() || camera_ != Camera::whole) return all;
+    // A zoom is left out: its sharp picture is painted while the camera moves.
+    const Room& shown = room();
+    const auto exit = clip().symbol().frameOf(shown.exit.view);
+    if (!shown.exit.button.empty() && exit && clip()[shown.exit.button].shown()) {
+        all.push_back({&clip(), *exit, clip().transform(),
+                       clip()[shown.exit.button].boundsOnStage().centre()});
+    }
+    return all;
+}
+
 void CameraScene::zoomIn(const Zoom& zoom) {
     perform(zoom.onPress, *this, clip());
     setCamera(Camera::zoomingIn);

@@ -50,6 +50,8 @@ public:
     void zoomOutBlocked();
     /// Puts the camera on a hotspot of the room shown at once, and only once in a level.
     void forceZoom(const std::string& hotspot, double factor);
+    /// The room that the exit leads to, and the panels.
+    std::vector<Prospect> prospects() const override;
 
 protected:
     void leaveViewFor(std::string_view next) override;

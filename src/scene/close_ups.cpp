@@ -56,6 +56,22 @@ bool CloseUps::open(int item) {
     return true;
 }
 
+std::vector<Prospect> CloseUps::prospects() const {
+    std::vector<Prospect> all;
+    for (const CloseUp& closeUp : table_) {
+        if (open_ || !scene_.strip().holds(closeUp.item) || !closeUp.offered.holds(scene_))
+            continue;
+        const Clip& icon = scene_.strip().icon(closeUp.item);
+        if (!icon.shown()) continue;
+        const Clip& panel = scene_.clip()[closeUp.panel];
+        all.push_back({&panel, panel.frame(),
+                       panel.posed({.position = closeUp.position.value_or(style_.shown)}),
+                       icon.boundsOnStage().centre(),
+                       panel.posed({.position = style_.entersFrom.value_or(panel.position())})});
+    }
+    return all;
+}
+
 void CloseUps::dismiss(int item) {
     if (openItem() != item) return;
     closeButtonOf(scene_.clip()[open_->panel]).disarm();

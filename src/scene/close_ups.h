@@ -50,6 +50,8 @@ public:
     bool open(int item);
     /// Closes the item's panel without its button, if that is the one that is open.
     void dismiss(int item);
+    /// The panels that a touch on an icon in sight would open.
+    std::vector<Prospect> prospects() const;
 
 private:
     void close();

@@ -27,6 +27,7 @@ Scene::Scene(Clip& clip, Mainclass& shell, Content content)
       strip_(clip, content_.style.strip, [this](int item) { select(item); }),
       closeUps_(*this, content_.style.closeUps, content_.closeUps) {
     clip_.onBuilt([this](Clip& built) { bind(built); });
+    clip_.foresee([this] { return prospects(); });
     for (const ShakenContainer& container : content_.shaken)
         hearing_.push_back(container.shake.onceAfter.empty());
     clip_.onFrame([this] {
@@ -35,6 +36,10 @@ Scene::Scene(Clip& clip, Mainclass& shell, Content content)
     });
     clip_.listen(Signal::tilt, [this] { shake(clip_.stage().lastTilt()); });
     clip_.after(content_.style.clockDelay, [this] { shell_.startClock(); });
+}
+
+std::vector<Prospect> Scene::prospects() const {
+    return closeUps_.prospects();
 }
 
 void Scene::goTo(std::string_view view) {

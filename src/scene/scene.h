@@ -46,6 +46,8 @@ public:
     void setBlocked(bool blocked) { clip_["stop_mc"].setVisible(blocked); }
     /// Only the first call counts.
     void complete(Duration delay);
+    /// What one touch may bring next: the panels of the items at hand, and what a subclass adds.
+    virtual std::vector<Prospect> prospects() const;
 
 protected:
     /// Runs before any clip of the next view is built.

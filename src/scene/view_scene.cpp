@@ -67,6 +67,26 @@ void ViewScene::enterView() {
     perform(entered.onEnter, *this, clip());
 }
 
+std::vector<Prospect> ViewScene::prospects() const {
+    std::vector<Prospect> all = Scene::prospects();
+    if (closeUps().openItem()) return all;
+    const auto lead = [&](const Clip& control, const std::string& view) {
+        const auto frame = clip().symbol().frameOf(view);
+        if (control.shown() && control.armed() && frame)
+            all.push_back({&clip(), *frame, clip().transform(), control.boundsOnStage().centre()});
+    };
+    const View shown = viewAt(view());
+    for (const Route& route : shown.routes) lead(clip()[route.hotspot], route.view);
+    lead(back_, shown.parent);
+    // A view whose back button leads here is reached from here, if not by a hotspot then by a prop.
+    for (const View& next : views_) {
+        const auto frame = clip().symbol().frameOf(next.label);
+        if (next.parent == view() && frame)
+            all.push_back({&clip(), *frame, clip().transform(), {}});
+    }
+    return all;
+}
+
 View ViewScene::viewAt(std::string_view label) const {
     const auto listed = std::ranges::find(views_, label, &View::label);
     return listed == views_.end() ? View{std::string(label)} : *listed;

@@ -43,6 +43,9 @@ public:
 
     /// A prop may hide the back button while it runs; the next view has it again in any case.
     void offerBack(bool offered);
+    /// The views that the hotspots in sight and the back button lead to, those that lead back
+    /// here, and the panels.
+    std::vector<Prospect> prospects() const override;
 
 protected:
     void leaveViewFor(std::string_view next) override;

@@ -97,10 +97,14 @@ void Clip::cancel(Scheduler::Ticket ticket) {
     stage_.scheduler_.cancel(ticket);
 }
 
+Affine Clip::posed(const Pose& to) const {
+    return (to.scale ? scaledTo(transform_, *to.scale) : transform_)
+        .withOffset(to.position.value_or(position()));
+}
+
 void Clip::tween(const Pose& to, Duration duration, Callback done) {
     stopTween();
-    const Affine target = (to.scale ? scaledTo(transform_, *to.scale) : transform_)
-                              .withOffset(to.position.value_or(position()));
+    const Affine target = posed(to);
     const auto pose = [this, target, from = transform_, fromAlpha = alpha_,
                        toAlpha = to.alpha.value_or(alpha_)](double share) {
         setTransform(blend(from, target, share));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stage/effects.h"
+#include "stage/prospect.h"
 #include "stage/scheduler.h"
 #include "stage/symbol.h"
 
@@ -164,6 +165,10 @@ public:
     void listen(Signal signal, Callback listener) {
         listeners_.at(index(signal)) = std::move(listener);
     }
+    /// Says, for as long as the clip is shown, what one touch may bring next. Replaces the earlier.
+    void foresee(std::function<std::vector<Prospect>()> foresight) {
+        foresight_ = std::move(foresight);
+    }
     /// Keeps the clip's origin under the finger.
     void startDrag();
     void stopDrag() { dragged_ = false; }
@@ -174,6 +179,8 @@ public:
     Scheduler::Ticket every(Duration period, Callback callback);
     Scheduler::Ticket eachFrame(Callback callback);
     void cancel(Scheduler::Ticket ticket);
+    /// Where a tween to `to` would leave the clip.
+    Affine posed(const Pose& to) const;
     /// Replaces the running tween, whose `done` is then never called.
     void tween(const Pose& to, Duration duration, Callback done = {});
     void stopTween();
@@ -248,6 +255,7 @@ private:
     bool dragged_ = false;
     std::array<Callback, 4> handlers_;
     std::array<Callback, 3> listeners_;
+    std::function<std::vector<Prospect>()> foresight_;
 
     std::vector<std::unique_ptr<Attachment>> attachments_;
 };

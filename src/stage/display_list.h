@@ -22,4 +22,8 @@ struct Sprite {
 /// What `root` shows, bottom to top, on a screen to which `toScreen` maps the stage.
 std::vector<Sprite> displayList(const Clip& root, const Affine& toScreen);
 
+/// What the prospect's clip would show if the prospect came true and nothing else changed. The
+/// children that it would build are drawn as they are first built.
+std::vector<Sprite> displayListAhead(const Prospect& prospect, const Affine& toScreen);
+
 }  // namespace pelloran

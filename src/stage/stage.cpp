@@ -1,5 +1,10 @@
 #include "stage/stage.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 #include "stage/touch_map.h"
 
 namespace pelloran {
@@ -55,6 +60,26 @@ void Stage::deliver(Clip* clip, Event event) {
     if (!clip || !clip->onDisplay_) return;
     // A copy, since a handler may replace itself.
     if (const Callback handler = clip->handlers_.at(Clip::index(event))) handler();
+}
+
+bool Stage::moving() const {
+    bool any = false;
+    root_->forEach([&](const Clip& clip) { any |= clip.tweening(); });
+    return any;
+}
+
+std::vector<Prospect> Stage::prospects() const {
+    std::vector<Prospect> all;
+    root_->forEach([&](const Clip& clip) {
+        if (clip.foresight_ && clip.shown())
+            std::ranges::move(clip.foresight_(), std::back_inserter(all));
+    });
+    std::ranges::stable_sort(all, {}, [this](const Prospect& prospect) {
+        if (!prospect.control) return std::numeric_limits<double>::infinity();
+        const Point apart = *prospect.control - pointer_;
+        return std::hypot(apart.x, apart.y);
+    });
+    return all;
 }
 
 void Stage::broadcast(Signal signal) {

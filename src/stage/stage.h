@@ -31,6 +31,12 @@ public:
     Point pointer() const { return pointer_; }
     bool fingerDown() const { return down_; }
 
+    /// Whether a tween runs anywhere.
+    bool moving() const;
+    /// What one touch may bring next, nearest to where the finger last was first, and last what
+    /// may be brought from anywhere.
+    std::vector<Prospect> prospects() const;
+
     /// Hands in a sensor reading: the sideways acceleration in g.
     void tilt(double x);
     double lastTilt() const { return tilt_; }

@@ -56,6 +56,20 @@ protected:
     bool kept(const std::shared_ptr<Strip>& artwork) {
         return !cache.atHand(spriteOf(artwork)).empty();
     }
+    /// Puts the whole of `artwork` into the plan in hand, if it fits in `room`.
+    bool plan(const std::shared_ptr<Strip>& artwork, std::size_t& room) {
+        cache.meet({spriteOf(artwork)});
+        Painting::Subject whole;
+        whole.region = artwork->bounds();
+        const std::size_t cost = cache.costOf(artwork, whole.region, whole);
+        if (cost > room) return false;
+        room -= cost;
+        cache.plan(artwork, whole.region, whole);
+        return true;
+    }
+    void finishPlan() {
+        for (Painting* painting : cache.planned()) painting->finish(renderer.get());
+    }
 
     SdlPointer<SDL_Surface> surface{
         owned(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGB888), "a surface")};
@@ -68,13 +82,19 @@ protected:
     PaintingCache cache;  // last, so that its workers end before the artwork does
 };
 
-TEST_F(Caching, AFrameKeepsAllItUsesOverABudgetOfOneByteAndTheNextFrameLetsItGo) {
+// Looking a painting up counts as using it, so each of these looks only once its frames are over.
+TEST_F(Caching, AFrameKeepsAllItUsesOverABudgetOfOneByte) {
     use(a);
     use(b);
     cache.trim(1);
     EXPECT_TRUE(kept(a));
     EXPECT_TRUE(kept(b));
+}
 
+TEST_F(Caching, OverBudgetTheNextFrameLetsGoWhatItDoesNotUse) {
+    use(a);
+    use(b);
+    cache.trim(1);
     use(b);
     cache.trim(1);
     EXPECT_FALSE(kept(a));
@@ -93,6 +113,100 @@ TEST_F(Caching, OverBudgetWhatWentUnusedLongestGoesFirst) {
     EXPECT_TRUE(kept(a));
     EXPECT_FALSE(kept(b));
     EXPECT_TRUE(kept(c));
+}
+
+TEST_F(Caching, APaintingAtHandCountsAsUsedByTheFrame) {
+    const std::size_t one = use(a);
+    cache.trim(one);
+    ASSERT_TRUE(kept(a));  // as a sprite that is being scaled finds it
+    use(b);
+    cache.trim(one);
+    EXPECT_TRUE(kept(a)) << "the next frame of the move needs it again";
+}
+
+TEST_F(Caching, APlanTakesWhatFitsBesideWhatIsInSightAndKeepsItUntilTheNextPlan) {
+    const std::size_t one = use(a);
+    const std::size_t three = 3 * one;
+    cache.trim(three);
+    std::size_t room = three - cache.bytesInSight();
+    cache.beginPlan();
+    EXPECT_TRUE(plan(b, room));
+    EXPECT_TRUE(plan(a, room)) << "in sight already, so it takes no room";
+    EXPECT_TRUE(plan(c, room));
+    const auto d = std::make_shared<Strip>(10);
+    EXPECT_FALSE(plan(d, room));
+    cache.endPlan();
+    finishPlan();
+    for (int frame = 0; frame < 3; ++frame) {
+        use(d);
+        cache.trim(three);
+    }
+    EXPECT_EQ(cache.planned().size(), 2U) << "what a plan holds is not let go for lack of room";
+    EXPECT_FALSE(kept(a));
+
+    room = three - cache.bytesInSight();
+    cache.beginPlan();
+    plan(c, room);
+    cache.endPlan();
+    use(d);
+    cache.trim(2 * one);
+    EXPECT_FALSE(kept(b)) << "left out of the new plan, it is the first to go";
+    EXPECT_TRUE(kept(c));
+    EXPECT_EQ(c->bands, 1);
+}
+
+TEST_F(Caching, WhatWasLetGoBeforeItWasEverDrawnIsNotPaintedAheadAgainUntilAFrameWantsIt) {
+    const std::size_t one = use(a);
+    const std::size_t all = std::numeric_limits<std::size_t>::max();
+    const auto replan = [&] {
+        std::size_t room = all;
+        cache.beginPlan();
+        plan(b, room);
+        cache.endPlan();
+        finishPlan();
+    };
+    cache.trim(all);
+    replan();
+    cache.beginPlan();
+    cache.endPlan();
+    cache.trim(all);
+    use(a);
+    cache.trim(one);  // b goes for want of room, never drawn
+    ASSERT_EQ(b->bands, 1);
+
+    replan();
+    EXPECT_EQ(b->bands, 1);
+    EXPECT_EQ(cache.planned().size(), 0U);
+
+    use(b);
+    cache.trim(all);
+    use(a);
+    cache.trim(one);
+    replan();
+    EXPECT_EQ(b->bands, 3) << "once wanted, it is painted ahead like any other";
+}
+
+TEST_F(Caching, WhatAPlanHasNotFinishedIsGivenUpOnATouchOrANewPlanUnlessItIsDrawn) {
+    const auto gate = std::make_shared<Strip>(8 * 192, &open);
+    cache.meet({spriteOf(gate), spriteOf(a), spriteOf(b)});
+    std::size_t room = std::numeric_limits<std::size_t>::max();
+    cache.beginPlan();
+    plan(gate, room);
+    plan(a, room);
+    plan(b, room);
+    cache.endPlan();
+    want(b);  // drawn while it is still being painted
+    cache.stopPlan();
+    cache.beginPlan();
+    cache.endPlan();
+    EXPECT_EQ(cache.planned().size(), 0U);
+
+    open = true;
+    open.notify_all();
+    want(b).finish(renderer.get());
+    while (a.use_count() > 1) std::this_thread::yield();
+    EXPECT_EQ(a->bands, 0);
+    EXPECT_EQ(b->bands, 1);
 }
 
 TEST_F(Caching, BandsQueuedForAPaintingThatHasGoneAreNotPainted) {

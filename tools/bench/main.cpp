@@ -32,11 +32,15 @@ bool report(int level, const Timings& timings) {
     };
     bool kept = true;
     fmt::print("level {}\n", level);
+    const double newMedian = percentile(timings.newViews, 0.5);
+    const double knownMedian = percentile(timings.knownViews, 0.5);
     for (const auto& [what, value, limit] : {
              Figure{"first picture, ms", timings.firstPicture, 150},
-             Figure{"new view, median ms", percentile(timings.newViews, 0.5), 50},
+             Figure{"new view, median ms", newMedian, 50},
              Figure{"new view, worst ms", percentile(timings.newViews, 1), 100},
-             Figure{"view seen before, median ms", percentile(timings.knownViews, 0.5), 17},
+             Figure{"new view painted ahead, worst ms", percentile(timings.newViewsPaintedAhead, 1),
+                    50},
+             Figure{"view seen before, median ms", knownMedian, 17},
              Figure{"own work per moving frame, 99th percentile ms",
                     percentile(timings.movingFrames, 0.99), 8},
              Figure{"paintings unfinished at the end of a move", 1.0 * timings.latePaintings, 0},
@@ -47,6 +51,11 @@ bool report(int level, const Timings& timings) {
     }
     fmt::print("  {:<48}{:7.1f}\n", "view seen before, worst ms",
                percentile(timings.knownViews, 1));
+    fmt::print("  {:<48}{:7.1f}\n", "new view over view seen before, medians",
+               newMedian / knownMedian);
+    fmt::print("  {:<48}{:4}/{:<2}\n", "new views painted ahead",
+               timings.newViewsPaintedAhead.size(), timings.newViews.size());
+    fmt::print("  {:<48}{:7.1f}\n", "painting, processor ms", timings.paintingTime);
     return kept;
 }
 

@@ -11,6 +11,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr Duration displayFrame = std::chrono::ceil<Duration>(1.0s / Scheduler::framesPerSecond);
+/// The longest that a player looks at a picture before touching it.
+constexpr auto longestLook = 3s;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -31,14 +33,19 @@ TimedPlayer::TimedPlayer(Window& window, int level) : window_(window) {
     const Clock::time_point chosen = Clock::now();
     touch(button);
     wait(10ms);
-    timings_ = {{}, {}, {}, millisecondsSince(chosen - 10ms), 0};
+    timings_ = {};
+    timings_.firstPicture = millisecondsSince(chosen - 10ms);
     lateBefore_ = window_.renderer().latePaintings();
+    paintingBefore_ = window_.renderer().paintingTime();
     wait(100ms);
 }
 
 Timings TimedPlayer::timings() const {
     Timings all = timings_;
     all.latePaintings = window_.renderer().latePaintings() - lateBefore_;
+    all.paintingTime = std::chrono::duration<double, std::milli>(window_.renderer().paintingTime() -
+                                                                 paintingBefore_)
+                           .count();
     return all;
 }
 
@@ -46,19 +53,18 @@ void TimedPlayer::deliver(const Callback& input) {
     const std::string before = place();
     const Point finger = stage().pointer();
     const bool dragging = stage().fingerDown();
+    if (!dragging) lookAround();
     const auto cost = measure(input);
     if (!cost) return;
     if (dragging && stage().pointer() != finger) timings_.movingFrames.push_back(cost->own);
-    if (place() == before) return;
-    (seen_.insert(place()).second ? timings_.newViews : timings_.knownViews)
-        .push_back(cost->finished);
+    if (place() != before) count(*cost);
 }
 
 /// A move runs in real time, since its sharp pictures are painted meanwhile. The rest is skipped.
 void TimedPlayer::pass(Duration time) {
     const Duration end = stage().now() + time;
     do {
-        const bool moving = anythingTweens();
+        const bool moving = stage().moving();
         const Clock::time_point begun = Clock::now();
         const Duration quiet = stage().nextDue().value_or(end) - stage().now();
         const Duration step = std::min(moving ? displayFrame : quiet, end - stage().now());
@@ -71,8 +77,7 @@ void TimedPlayer::pass(Duration time) {
         const auto cost = measure([&] { stage().advance(step); });
         // The frame on which a move leads on to another view is that view's first picture.
         if (cost && place() != before) {
-            (seen_.insert(place()).second ? timings_.newViews : timings_.knownViews)
-                .push_back(cost->finished);
+            count(*cost);
         } else if (cost && moving) {
             timings_.movingFrames.push_back(cost->own);
         }
@@ -82,6 +87,7 @@ void TimedPlayer::pass(Duration time) {
 
 std::optional<TimedPlayer::Cost> TimedPlayer::measure(const Callback& work) {
     const std::uint64_t revision = stage().revision();
+    const std::uint64_t paintings = window_.renderer().paintingsBegun();
     const Clock::time_point begun = Clock::now();
     work();
     if (stage().revision() == revision) return std::nullopt;
@@ -89,7 +95,14 @@ std::optional<TimedPlayer::Cost> TimedPlayer::measure(const Callback& work) {
     const double own = millisecondsSince(begun);
     awaitPicture(window_.sdl());
     SDL_RenderPresent(window_.sdl());
-    return Cost{own, millisecondsSince(begun)};
+    return Cost{own, millisecondsSince(begun), window_.renderer().paintingsBegun() == paintings};
+}
+
+/// The first picture of a view.
+void TimedPlayer::count(const Cost& view) {
+    if (!seen_.insert(place()).second) return timings_.knownViews.push_back(view.finished);
+    timings_.newViews.push_back(view.finished);
+    if (view.painted) timings_.newViewsPaintedAhead.push_back(view.finished);
 }
 
 /// The view, with the panel that is open over it.
@@ -99,10 +112,16 @@ std::string TimedPlayer::place() const {
     return item ? numbered("panel of item ", item) : std::string(scene()->view());
 }
 
-bool TimedPlayer::anythingTweens() {
-    bool any = false;
-    stage().root().forEach([&](const Clip& clip) { any |= clip.tweening(); });
-    return any;
+/// Before a touch, the player looks at the picture while what it may lead to is painted ahead, as
+/// the frame loop would have it, and then touches.
+void TimedPlayer::lookAround() {
+    Renderer& renderer = window_.renderer();
+    if (!stage().moving()) renderer.paintAhead(stage().prospects());
+    for (const Clock::time_point begun = Clock::now();
+         renderer.workAhead() && Clock::now() - begun < longestLook;) {
+        std::this_thread::sleep_for(1ms);
+    }
+    renderer.stopAhead();
 }
 
 }  // namespace pelloran

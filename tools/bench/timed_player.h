@@ -10,10 +10,12 @@ namespace pelloran {
 /// Milliseconds.
 struct Timings {
     std::vector<double> newViews;
+    std::vector<double> newViewsPaintedAhead;  ///< that needed no painting once they were drawn
     std::vector<double> knownViews;
     std::vector<double> movingFrames;
     double firstPicture = 0;
     int latePaintings = 0;
+    double paintingTime = 0;  ///< of the processor, on all painting threads together
 };
 
 /// A player who draws every picture in a real window, and keeps the time that it takes.
@@ -31,16 +33,19 @@ private:
     struct Cost {
         double own;       ///< the game's work, up to handing the picture to SDL
         double finished;  ///< until the picture is on the screen
+        bool painted;     ///< whether what it shows had all been painted before
     };
 
     /// Nothing if the work left the picture as it was.
     std::optional<Cost> measure(const Callback& work);
+    void count(const Cost& view);
+    void lookAround();
     std::string place() const;
-    bool anythingTweens();
 
     Window& window_;
     Timings timings_;
     int lateBefore_;
+    std::chrono::nanoseconds paintingBefore_;
     std::set<std::string> seen_;
     std::uint64_t rested_ = 0;  // the revision at which the game last came to rest
 };
