@@ -15,7 +15,8 @@ TEST(Program, InstalledAndWithoutSoundItIsPlayedIntoALevelAndLeftByTheBackKey) {
         scratch.run("cmake --install '" PELLORAN_BUILD
                     "' --prefix installed >/dev/null && "
                     // The graphics driver keeps memory to the end that cannot be told from a leak.
-                    "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' "
+                    "ASAN_OPTIONS=detect_leaks=0 '" PELLORAN_SOURCE
+                    "/tests/host/on_screen.sh' 1280x720 "
                     "'" PELLORAN_SOURCE "/tests/host/real_window.sh' installed/bin/pelloran");
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, HasSubstr("no sound"));

@@ -53,7 +53,7 @@ wait $game
 
 # A word that has moved by a letter's width, or been cut, differs by far more than stretching does.
 for shape in 2400x1080 1024x768; do
-  xvfb-run -a -s "-screen 0 ${shape}x24" "$0" "$1" menu "$pictures/$shape.png"
+  "$(dirname "$0")/on_screen.sh" "$shape" "$0" "$1" menu "$pictures/$shape.png"
   convert "$pictures/menu.png" -resize "$shape!" "$pictures/stretched.png"
   difference=$({ compare -metric RMSE "$pictures/$shape.png" "$pictures/stretched.png" null: 2>&1 ||
     true; } | sed 's/.*(\(.*\))/\1/')
