@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "drawing/pixels.h"
+#include "host/packing.h"
 
 namespace pelloran {
 namespace {
@@ -11,6 +13,11 @@ namespace {
 /// With its border, a whole tile's row comes to a multiple of 64 bytes, to which the driver rounds
 /// the rows of a texture.
 constexpr int tileSize = 190;
+/// The art packs to a tenth of what its tiles may hold, or less: most of its tiles are uniform in
+/// large parts, or are not filled.
+constexpr std::size_t packedShare = 10;
+/// Unpacked together, so that a painting's tiles are spread over the workers.
+constexpr std::size_t tilesUnpackedTogether = 4;
 
 std::size_t pixelsWithBorder(const SDL_Rect& area) {
     return (static_cast<std::size_t>(area.w) + 2) * (static_cast<std::size_t>(area.h) + 2);
@@ -31,9 +38,10 @@ SDL_Rect inkedPart(const Pixels& pixels, const SDL_Rect& within) {
     return ink;
 }
 
-Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandOrigin) {
+Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandOrigin,
+                       Painting::Progress& progress) {
     Painting::Tile tile{
-        {area.x + bandOrigin.x, area.y + bandOrigin.y, area.w, area.h}, false, {}, {}};
+        {area.x + bandOrigin.x, area.y + bandOrigin.y, area.w, area.h}, false, {}, {}, {}, {}};
     tile.pixels.reserve(pixelsWithBorder(area));
     for (int y = area.y - 1; y <= area.y + area.h; ++y) {
         const std::uint32_t* row = band.data + static_cast<std::ptrdiff_t>(y) * band.width + area.x;
@@ -42,11 +50,17 @@ Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandO
     const Pixels pixels{tile.pixels.data(), area.w + 2, area.h + 2};
     tile.opaque = isOpaque(pixels);
     if (!tile.opaque) unpremultiply(pixels);
+    // A tile that is to be a texture at once is packed once it has been uploaded.
+    if (!progress.keepPixels) {
+        tile.packed = pack(tile.pixels);
+        progress.packedBytes += tile.packed.size();
+        tile.pixels = std::vector<std::uint32_t>();
+    }
     return tile;
 }
 
 std::vector<Painting::Tile> paintBand(const Artwork& artwork, const Painting::Subject& subject,
-                                      const SDL_Rect& area) {
+                                      const SDL_Rect& area, Painting::Progress& progress) {
     const SDL_Point origin{area.x - 1, area.y - 1};
     std::vector<std::uint32_t> buffer(pixelsWithBorder(area));
     const Pixels band{buffer.data(), area.w + 2, area.h + 2};
@@ -56,7 +70,7 @@ std::vector<Painting::Tile> paintBand(const Artwork& artwork, const Painting::Su
     std::vector<Painting::Tile> tiles;
     for (int x = 0; x < area.w; x += tileSize) {
         const SDL_Rect ink = inkedPart(band, {x + 1, 1, std::min(tileSize, area.w - x), area.h});
-        if (!SDL_RectEmpty(&ink)) tiles.push_back(cutTile(band, ink, origin));
+        if (!SDL_RectEmpty(&ink)) tiles.push_back(cutTile(band, ink, origin, progress));
     }
     return tiles;
 }
@@ -79,16 +93,25 @@ SDL_Rect nearestPixels(const Rect& rect) {
 }
 
 Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
-                   const Subject& subject, std::uint64_t serial, WorkerPool::Urgency urgency)
-    : artwork_(artwork), subject_(subject), serial_(serial) {
+                   const Subject& subject, std::uint64_t serial, WorkerPool::Urgency urgency,
+                   Form form)
+    : workers_(&workers),
+      artwork_(artwork),
+      subject_(subject),
+      serial_(serial),
+      form_(form),
+      progress_(std::make_shared<Progress>()) {
+    progress_->keepPixels = form == Form::textures;
     const SDL_Rect all = nearestPixels(subject.region);
     const int count = bandCount(subject);
     for (int band = 0; band < count; ++band) {
         const int top = all.h * band / count;
         const SDL_Rect area{all.x, all.y + top, all.w, all.h * (band + 1) / count - top};
         bands_.push_back(workers.submit(
-            [artwork, subject, area, wanted = std::weak_ptr(wanted_)] {
-                return wanted.expired() ? std::vector<Tile>{} : paintBand(*artwork, subject, area);
+            [artwork, subject, area, wanted = std::weak_ptr(progress_)] {
+                const std::shared_ptr<Progress> progress = wanted.lock();
+                return progress ? paintBand(*artwork, subject, area, *progress)
+                                : std::vector<Tile>{};
             },
             urgency));
     }
@@ -100,6 +123,14 @@ std::size_t Painting::expectedBytes(const Subject& subject) {
     const int columns = (all.w + tileSize - 1) / tileSize;
     const SDL_Rect bordered{0, 0, all.w + 2 * (columns - 1), all.h + 2 * (bandCount(subject) - 1)};
     return pixelsWithBorder(bordered) * 4;
+}
+
+std::size_t Painting::packedBytes() const {
+    return packed() ? progress_->packedBytes.load() : expectedPackedBytes(subject_);
+}
+
+std::size_t Painting::expectedPackedBytes(const Subject& subject) {
+    return expectedBytes(subject) / packedShare;
 }
 
 /// A halo is blurred as a whole; anything else in bands of even height.
@@ -149,27 +180,85 @@ void Painting::draw(SDL_Renderer* renderer, const Affine& toScreen, double alpha
     }
 }
 
-/// A band that could not be painted stays empty, if whoever supplied the artwork takes care of it.
+void Painting::letTexturesGo() {
+    form_ = Form::packed;
+    progress_->keepPixels = false;
+    for (Tile& tile : tiles_) {
+        if (tile.packing.valid()) tile.packed = tile.packing.get();
+        tile.texture.reset();
+    }
+    bytes_ = 0;
+}
+
+void Painting::revive() {
+    form_ = Form::textures;
+    progress_->keepPixels = true;
+    std::vector<Tile> packed = std::exchange(tiles_, {});
+    for (auto group = packed.begin(); group != packed.end();) {
+        const auto end =
+            group + std::min<std::ptrdiff_t>(tilesUnpackedTogether, packed.end() - group);
+        unpackLater({std::make_move_iterator(group), std::make_move_iterator(end)});
+        group = end;
+    }
+}
+
+/// A band that could not be painted stays empty, if whoever supplied the artwork takes care of it,
+/// or if the artwork is gone.
+/// Tiles that were packed only, while a painting was still to be packed, are unpacked if it is to
+/// be textures now.
 void Painting::takeBand() {
     std::future<std::vector<Tile>> band = std::move(bands_.front());
     bands_.pop_front();
+    std::vector<Tile> tiles;
     try {
-        painted_ = band.get();
+        tiles = band.get();
     } catch (const std::exception& error) {
-        if (!artwork_->absorb(error)) throw;
+        const std::shared_ptr<const Artwork> artwork = artwork_.lock();
+        if (artwork && !artwork->absorb(error)) throw;
     }
+    std::vector<Tile> packedOnly;
+    for (Tile& tile : tiles) {
+        if (form_ == Form::packed) {
+            tile.pixels = std::vector<std::uint32_t>();
+            tiles_.push_back(std::move(tile));
+        } else {
+            (tile.pixels.empty() ? packedOnly : painted_).push_back(std::move(tile));
+        }
+    }
+    if (!packedOnly.empty()) unpackLater(std::move(packedOnly));
+}
+
+void Painting::unpackLater(std::vector<Tile> tiles) {
+    bands_.push_back(
+        workers_->submit([tiles = std::move(tiles), wanted = std::weak_ptr(progress_)]() mutable {
+            if (wanted.expired()) return std::vector<Tile>{};
+            for (Tile& tile : tiles) tile.pixels = unpack(tile.packed, pixelsWithBorder(tile.area));
+            return std::move(tiles);
+        }));
 }
 
 void Painting::uploadTile(SDL_Renderer* renderer) {
     Tile& tile = tiles_.emplace_back(std::move(painted_.back()));
     painted_.pop_back();
-    const std::vector<std::uint32_t> pixels = std::move(tile.pixels);
+    std::vector<std::uint32_t> pixels = std::move(tile.pixels);
     const int width = tile.area.w + 2;
     tile.texture = owned(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width, tile.area.h + 2),
                          "a texture");
     SDL_UpdateTexture(tile.texture.get(), nullptr, pixels.data(), width * 4);
     bytes_ += pixels.size() * 4;
+    if (!tile.packed.empty()) return;
+    // Wanted now, after the bands that the picture in hand is waiting for.
+    ++progress_->packing;
+    tile.packing =
+        workers_->submit([pixels = std::move(pixels), wanted = std::weak_ptr(progress_)] {
+            const auto progress = wanted.lock();
+            if (!progress) return std::vector<std::byte>{};
+            std::vector<std::byte> packed = pack(pixels);
+            progress->packedBytes += packed.size();
+            --progress->packing;
+            return packed;
+        });
 }
 
 }  // namespace pelloran

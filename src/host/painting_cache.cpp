@@ -46,6 +46,8 @@ Painting& PaintingCache::obtain(const std::shared_ptr<const Artwork>& artwork, c
     if (!entry) {
         entry = &make(artwork, fresh, WorkerPool::Urgency::now);
         ++begunForFrames_;
+    } else if (entry->painting.form() == Painting::Form::packed) {
+        entry->painting.revive();
     }
     entry->lastUsed = frame_;
     entry->plan = 0;
@@ -58,19 +60,22 @@ Painting& PaintingCache::obtain(const std::shared_ptr<const Artwork>& artwork, c
 std::vector<const Painting*> PaintingCache::atHand(const Sprite& sprite) {
     std::vector<const Painting*> ready;
     for (Entry& entry : byArtwork_.at(sprite.artwork.get()).entries) {
-        if (!entry.painting.ready() || entry.painting.subject().halo != sprite.halo) continue;
+        const Painting& painting = entry.painting;
+        if (painting.form() == Painting::Form::packed || !painting.ready() ||
+            painting.subject().halo != sprite.halo) {
+            continue;
+        }
         entry.lastUsed = frame_;
         ready.push_back(&entry.painting);
     }
     return ready;
 }
 
-std::size_t PaintingCache::bytesInSight() const {
+std::size_t PaintingCache::packedInSight() const {
     std::size_t bytes = 0;
     for (const auto& [artwork, shelf] : byArtwork_) {
         for (const Entry& entry : shelf.entries) {
-            if (!entry.plan && entry.lastUsed + 1 == frame_)
-                bytes += entry.painting.expectedBytes();
+            if (!entry.plan && entry.lastUsed + 1 == frame_) bytes += entry.painting.packedBytes();
         }
     }
     return bytes;
@@ -79,17 +84,23 @@ std::size_t PaintingCache::bytesInSight() const {
 std::size_t PaintingCache::costOf(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
                                   const Painting::Subject& fresh) {
     const Entry* entry = find(artwork, needed, fresh);
-    if (!entry) return wastedBefore(artwork, needed, fresh) ? 0 : Painting::expectedBytes(fresh);
+    if (!entry)
+        return wastedBefore(artwork, needed, fresh) ? 0 : Painting::expectedPackedBytes(fresh);
     const bool inSight = !entry->plan && entry->lastUsed + 1 == frame_;
-    return inSight || entry->plan == plan_ ? 0 : entry->painting.expectedBytes();
+    return inSight || entry->plan == plan_ ? 0 : entry->painting.packedBytes();
 }
 
 void PaintingCache::plan(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
-                         const Painting::Subject& fresh) {
+                         const Painting::Subject& fresh, Painting::Form form) {
     Entry* entry = find(artwork, needed, fresh);
     if (entry && !entry->plan && entry->lastUsed + 1 == frame_) return;  // in sight
     if (!entry && wastedBefore(artwork, needed, fresh)) return;
-    if (!entry) entry = &make(artwork, fresh, WorkerPool::Urgency::later);
+    if (!entry) {
+        entry = &make(artwork, fresh, WorkerPool::Urgency::later, form);
+    } else if (form == Painting::Form::textures &&
+               entry->painting.form() == Painting::Form::packed) {
+        entry->painting.revive();
+    }
     entry->plan = plan_;
     entry->lastUsed = frame_;
 }
@@ -115,27 +126,58 @@ void PaintingCache::stopPlan() {
     remove([](const Entry& entry) { return entry.plan && !entry.painting.ready(); });
 }
 
-void PaintingCache::trim(std::size_t mostBytes) {
+void PaintingCache::trim(std::size_t mostBytes, std::size_t mostPacked) {
     mostBytes_ = mostBytes;
-    letGo(mostBytes, frame_);
+    mostPacked_ = mostPacked;
+    letGo(frame_);
     ++frame_;
 }
 
-void PaintingCache::letGo(std::size_t mostBytes, std::uint64_t keptFrom) {
+void PaintingCache::letGo(std::uint64_t keptFrom) {
+    const auto textured = [](const Entry& entry) {
+        return entry.painting.form() == Painting::Form::textures;
+    };
+    const std::uint64_t texturesFrom =
+        oldestKept(mostBytes_, keptFrom, textured,
+                   [](const Entry& entry) { return entry.painting.expectedBytes(); });
+    // A painting that is not ready has nothing packed to keep yet.
+    remove(
+        [&](const Entry& entry) {
+            return !entry.plan && textured(entry) && entry.lastUsed < texturesFrom &&
+                   !entry.painting.ready();
+        },
+        true);
+    // One whose last tiles are still being packed keeps its textures a little longer.
+    forEachEntry([&](Entry& entry) {
+        if (!entry.plan && textured(entry) && entry.lastUsed < texturesFrom &&
+            entry.painting.packed()) {
+            entry.painting.letTexturesGo();
+        }
+    });
+    const std::uint64_t packedFrom = oldestKept(
+        mostPacked_, keptFrom, [](const Entry& /*entry*/) { return true; },
+        [](const Entry& entry) { return entry.painting.packedBytes(); });
+    remove([&](const Entry& entry) { return !entry.plan && entry.lastUsed < packedFrom; }, true);
+}
+
+template <class Counts, class Weight>
+std::uint64_t PaintingCache::oldestKept(std::size_t most, std::uint64_t keptFrom, Counts counts,
+                                        Weight weight) {
     std::vector<std::pair<std::uint64_t, std::size_t>> uses;
     std::size_t bytes = 0;
     forEachEntry([&](const Entry& entry) {
-        bytes += entry.painting.expectedBytes();
-        if (!entry.plan) uses.emplace_back(entry.lastUsed, entry.painting.expectedBytes());
+        if (!counts(entry)) return;
+        bytes += weight(entry);
+        if (!entry.plan) uses.emplace_back(entry.lastUsed, weight(entry));
     });
-    std::uint64_t oldestKept = 0;
-    if (bytes > mostBytes) std::ranges::sort(uses);
-    for (auto use = uses.begin(); bytes > mostBytes && use != uses.end() && use->first < keptFrom;
+    std::uint64_t oldest = 0;
+    if (bytes > most) std::ranges::sort(uses);
+    for (auto use = uses.begin(); bytes > most && use != uses.end() && use->first < keptFrom;
          ++use) {
         bytes -= use->second;
-        oldestKept = use->first + 1;
+        oldest = use->first + 1;
     }
-    remove([&](const Entry& entry) { return !entry.plan && entry.lastUsed < oldestKept; }, true);
+    return oldest;
 }
 
 template <class Condition>
@@ -168,9 +210,9 @@ PaintingCache::Entry* PaintingCache::find(const std::shared_ptr<const Artwork>& 
 
 PaintingCache::Entry& PaintingCache::make(const std::shared_ptr<const Artwork>& artwork,
                                           const Painting::Subject& fresh,
-                                          WorkerPool::Urgency urgency) {
+                                          WorkerPool::Urgency urgency, Painting::Form form) {
     std::list<Entry>& entries = byArtwork_.at(artwork.get()).entries;
-    entries.push_back({Painting(workers_, artwork, fresh, ++begun_, urgency), frame_});
+    entries.push_back({Painting(workers_, artwork, fresh, ++begun_, urgency, form), frame_});
     return entries.back();
 }
 

@@ -9,41 +9,46 @@
 
 namespace pelloran {
 
-/// The paintings made so far. Those that have gone unused longest give way to new ones.
+/// The paintings made so far, in two tiers: as textures, and packed. Those that have gone unused
+/// longest give way to new ones: first their textures go, and then the painting.
 class PaintingCache {
 public:
     /// Measures, side by side, the artwork in the list that has not been met before.
     void meet(const std::vector<Sprite>& sprites);
-    /// A painting that holds `needed`, ready or not. If there is none, one of `fresh` is begun.
+    /// A painting that holds `needed`, ready or not, as textures. If there is none, one of `fresh`
+    /// is begun; if it was packed, it is revived.
     Painting& obtain(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
                      const Painting::Subject& fresh);
-    /// The finished paintings of a sprite's artwork, at whatever size. They count as used.
+    /// The finished textures of a sprite's artwork, at whatever size. They count as used.
     std::vector<const Painting*> atHand(const Sprite& sprite);
 
-    // Painting ahead, for pictures that may be wanted later. Each plan replaces the one before:
-    // what that wanted and this does not is given up if it is unfinished, and otherwise is the
-    // first to give way.
+    // Painting ahead, for pictures that may be wanted later. What is new is painted packed. Each
+    // plan replaces the one before: what that wanted and this does not is given up if it is
+    // unfinished, and otherwise is the first to give way.
 
-    /// What the frame before used, in bytes.
-    std::size_t bytesInSight() const;
+    /// What the frame before used, in packed bytes.
+    std::size_t packedInSight() const;
     void beginPlan() { ++plan_; }
-    /// The bytes that putting a painting that holds `needed` into the plan would add.
+    /// The packed bytes that putting a painting that holds `needed` into the plan would add.
     std::size_t costOf(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
                        const Painting::Subject& fresh);
-    /// Puts one into the plan. A new one is painted once nothing is wanted now.
+    /// Puts one into the plan, to be made into `form`. A new one is painted once nothing is
+    /// wanted now.
     void plan(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
-              const Painting::Subject& fresh);
+              const Painting::Subject& fresh, Painting::Form form = Painting::Form::packed);
     void endPlan();
     /// What the plan holds that has not been drawn yet, finished or not.
     std::vector<Painting*> planned();
     /// Gives up what the plan holds that is neither drawn nor finished.
     void stopPlan();
 
-    /// Lets the paintings go that have gone unused longest, until the rest keep to the limit.
+    /// Lets the paintings go that have gone unused longest, until the rest keep to the limits.
     /// What the frame before used, and what the plan holds, are kept.
-    void makeRoom() { letGo(mostBytes_, frame_ ? frame_ - 1 : 0); }
-    /// Ends a frame, and sets the limit for the next. What a frame uses is kept whatever the limit.
-    void trim(std::size_t mostBytes);
+    void makeRoom() { letGo(frame_ ? frame_ - 1 : 0); }
+    /// Ends a frame, and sets the limits for the next: of the bytes of textures, and of those
+    /// packed. What a frame uses is kept whatever the limits.
+    void trim(std::size_t mostBytes,
+              std::size_t mostPacked = std::numeric_limits<std::size_t>::max());
     void clear() { byArtwork_.clear(); }
     /// How many paintings have been begun for a frame, not ahead.
     std::uint64_t begunForFrames() const { return begunForFrames_; }
@@ -70,10 +75,15 @@ private:
     bool wastedBefore(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
                       const Painting::Subject& fresh) const;
     Entry& make(const std::shared_ptr<const Artwork>& artwork, const Painting::Subject& fresh,
-                WorkerPool::Urgency urgency);
+                WorkerPool::Urgency urgency, Painting::Form form = Painting::Form::textures);
     template <class Visit>
     void forEachEntry(Visit visit);
-    void letGo(std::size_t mostBytes, std::uint64_t keptFrom);
+    void letGo(std::uint64_t keptFrom);
+    /// Of the entries that `counts`, the oldest use that is kept if those used before it go, so
+    /// that what the rest weigh keeps to `most`; or 0.
+    template <class Counts, class Weight>
+    std::uint64_t oldestKept(std::size_t most, std::uint64_t keptFrom, Counts counts,
+                             Weight weight);
     /// Lets these entries go. If they go for want of room, those that were never drawn are
     /// remembered.
     template <class Condition>
@@ -86,6 +96,7 @@ private:
     std::uint64_t plan_ = 0;
     std::uint64_t begunForFrames_ = 0;
     std::size_t mostBytes_ = std::numeric_limits<std::size_t>::max();
+    std::size_t mostPacked_ = std::numeric_limits<std::size_t>::max();
 };
 
 /// Whether two transforms differ in nothing but their offsets.

@@ -10,10 +10,13 @@
 namespace pelloran {
 namespace {
 
-constexpr std::size_t screensCached = 16;
-/// At most this much is painted for what may be wanted later, so that the cache keeps room for
-/// what is seen meanwhile.
-constexpr std::size_t screensAhead = 6;
+/// As textures, what is in sight and a little more.
+constexpr std::size_t screensCached = 4;
+/// Packed, the bytes of this many screens hold about thirty screens of art: all that a view with
+/// many ways out may lead to, painted ahead, and what was seen last.
+constexpr std::size_t screensPacked = 6;
+/// The nearest of what may be wanted next is made into textures too, so that it is at hand at once.
+constexpr std::size_t prospectsUploaded = 1;
 /// A longer slide is painted as it goes.
 constexpr double screensSwept = 6;
 constexpr int uploadsPerFrame = 12;
@@ -90,24 +93,25 @@ void Renderer::draw(const Clip& root) {
     SDL_RenderClear(renderer_);
     for (std::size_t at = 0; at < sprites.size(); ++at) compose(sprites[at], sources[at]);
     screenBytes_ = 4 * static_cast<std::size_t>(width * height);
-    cache_.trim(screensCached * screenBytes_);
+    cache_.trim(screensCached * screenBytes_, screensPacked * screenBytes_);
 }
 
 void Renderer::paintAhead(const std::vector<Prospect>& prospects) {
-    const std::size_t mostBytes = screensCached * screenBytes_;
-    std::size_t room = std::min(mostBytes - std::min(mostBytes, cache_.bytesInSight()),
-                                screensAhead * screenBytes_);
+    const std::size_t mostPacked = screensPacked * screenBytes_;
+    std::size_t room = mostPacked - std::min(mostPacked, cache_.packedInSight());
     cache_.beginPlan();
     // What does not fit whole is not worth beginning, nor what comes after it.
-    for (auto prospect = prospects.begin();
-         prospect != prospects.end() && planAhead(*prospect, room);) {
-        ++prospect;
+    for (std::size_t at = 0;
+         at < prospects.size() &&
+         planAhead(prospects[at], room,
+                   at < prospectsUploaded ? Painting::Form::textures : Painting::Form::packed);) {
+        ++at;
     }
     cache_.endPlan();
     cache_.makeRoom();
 }
 
-bool Renderer::planAhead(const Prospect& prospect, std::size_t& room) {
+bool Renderer::planAhead(const Prospect& prospect, std::size_t& room, Painting::Form form) {
     const std::vector<Sprite> sprites = displayListAhead(prospect, toScreen_);
     cache_.meet(sprites);
     std::vector<std::pair<const Sprite*, Order>> orders;
@@ -121,7 +125,7 @@ bool Renderer::planAhead(const Prospect& prospect, std::size_t& room) {
     if (cost > room) return false;
     room -= cost;
     for (const auto& [sprite, order] : orders)
-        cache_.plan(sprite->artwork, order.needed, order.subject);
+        cache_.plan(sprite->artwork, order.needed, order.subject, form);
     return true;
 }
 

@@ -58,8 +58,8 @@ private:
     std::optional<Order> orderFor(const Sprite& sprite, const Affine& transform,
                                   const Rect& seen) const;
     std::optional<Order> orderAhead(const Sprite& sprite) const;
-    /// Puts what the prospect needs into the plan, if it fits in `room` bytes.
-    bool planAhead(const Prospect& prospect, std::size_t& room);
+    /// Puts what the prospect needs into the plan, if it fits in `room` packed bytes.
+    bool planAhead(const Prospect& prospect, std::size_t& room, Painting::Form form);
     Rect extentOf(const Sprite& sprite, const Affine& linear) const;
     void compose(const Sprite& sprite, const Sources& sources);
     void drawWithin(const Rect& window, const Sprite& sprite, const Painting& painting);

@@ -88,10 +88,10 @@ TEST_F(PaintingAhead, AViewOrASlideThatWasPaintedAheadIsDrawnWithoutPaintingAgai
 }
 
 TEST_F(PaintingAhead, NothingIsPaintedAheadThatTheCacheWouldHaveToLetGo) {
-    // Far more screens than the cache holds, in layers.
+    // Far more screens than the cache holds packed, in layers.
     auto deep = std::make_shared<Symbol>();
     std::vector<std::shared_ptr<Board>> boards;
-    for (int layer = 0; layer < 20; ++layer) {
+    for (int layer = 0; layer < 60; ++layer) {
         boards.push_back(std::make_shared<Board>(1280, 720));
         deep->placements.push_back(placed("", boards.back(), {true}));
     }

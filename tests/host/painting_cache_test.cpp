@@ -47,10 +47,11 @@ protected:
         whole.region = artwork->bounds();
         return cache.obtain(artwork, whole.region, whole);
     }
-    /// Wants it and waits for it to be uploaded.
+    /// Wants it, and waits for it to be uploaded and packed.
     std::size_t use(const std::shared_ptr<Strip>& artwork) {
         Painting& painting = want(artwork);
         painting.finish(renderer.get());
+        while (!painting.packed()) std::this_thread::yield();
         return painting.bytes();
     }
     bool kept(const std::shared_ptr<Strip>& artwork) {
@@ -125,10 +126,11 @@ TEST_F(Caching, APaintingAtHandCountsAsUsedByTheFrame) {
 }
 
 TEST_F(Caching, APlanTakesWhatFitsBesideWhatIsInSightAndKeepsItUntilTheNextPlan) {
-    const std::size_t one = use(a);
-    const std::size_t three = 3 * one;
-    cache.trim(three);
-    std::size_t room = three - cache.bytesInSight();
+    use(a);
+    cache.trim(0, 0);
+    Painting::Subject whole;
+    whole.region = a->bounds();
+    std::size_t room = 3 * Painting::expectedPackedBytes(whole) - cache.packedInSight();
     cache.beginPlan();
     EXPECT_TRUE(plan(b, room));
     EXPECT_TRUE(plan(a, room)) << "in sight already, so it takes no room";
@@ -139,19 +141,19 @@ TEST_F(Caching, APlanTakesWhatFitsBesideWhatIsInSightAndKeepsItUntilTheNextPlan)
     finishPlan();
     for (int frame = 0; frame < 3; ++frame) {
         use(d);
-        cache.trim(three);
+        cache.trim(0, 0);
     }
     EXPECT_EQ(cache.planned().size(), 2U) << "what a plan holds is not let go for lack of room";
     EXPECT_FALSE(kept(a));
 
-    room = three - cache.bytesInSight();
     cache.beginPlan();
     plan(c, room);
     cache.endPlan();
     use(d);
-    cache.trim(2 * one);
-    EXPECT_FALSE(kept(b)) << "left out of the new plan, it is the first to go";
-    EXPECT_TRUE(kept(c));
+    cache.trim(0, 0);
+    use(b);
+    use(c);
+    EXPECT_EQ(b->bands, 2) << "left out of the new plan, it is the first to go";
     EXPECT_EQ(c->bands, 1);
 }
 
@@ -171,7 +173,7 @@ TEST_F(Caching, WhatWasLetGoBeforeItWasEverDrawnIsNotPaintedAheadAgainUntilAFram
     cache.endPlan();
     cache.trim(all);
     use(a);
-    cache.trim(one);  // b goes for want of room, never drawn
+    cache.trim(one, 0);  // b goes for want of room, never drawn
     ASSERT_EQ(b->bands, 1);
 
     replan();
@@ -181,7 +183,7 @@ TEST_F(Caching, WhatWasLetGoBeforeItWasEverDrawnIsNotPaintedAheadAgainUntilAFram
     use(b);
     cache.trim(all);
     use(a);
-    cache.trim(one);
+    cache.trim(one, 0);
     replan();
     EXPECT_EQ(b->bands, 3) << "once wanted, it is painted ahead like any other";
 }
@@ -206,6 +208,38 @@ TEST_F(Caching, WhatAPlanHasNotFinishedIsGivenUpOnATouchOrANewPlanUnlessItIsDraw
     want(b).finish(renderer.get());
     while (a.use_count() > 1) std::this_thread::yield();
     EXPECT_EQ(a->bands, 0);
+    EXPECT_EQ(b->bands, 1);
+}
+
+TEST_F(Caching, TexturesLetGoStayPackedWithinTheirBudgetAndComeBackWithoutPainting) {
+    use(a);
+    const std::size_t two = 2 * want(a).packedBytes();
+    cache.trim(0, two);
+    use(b);
+    cache.trim(0, two);
+    EXPECT_FALSE(kept(a)) << "its textures went";
+    use(c);
+    cache.trim(0, two);  // a is the oldest of three, and goes whole
+
+    EXPECT_GT(use(b), 0U);
+    EXPECT_EQ(b->bands, 1);
+    use(a);
+    EXPECT_EQ(a->bands, 2);
+}
+
+TEST_F(Caching, APaintingKeptPackedDoesNotKeepItsArtwork) {
+    auto ended = std::make_shared<Strip>(10);  // as a level's drawings are, when it ends
+    use(ended);
+    cache.trim(0);
+    use(a);
+    cache.trim(0);
+    const std::weak_ptr<Strip> watched = ended;
+    ended.reset();
+    // A worker lets go of a band's job just after it has been done.
+    for (int tries = 0; !watched.expired() && tries < 1000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(watched.expired());
+    use(b);  // and what it kept of the artwork goes without touching it
     EXPECT_EQ(b->bands, 1);
 }
 
