@@ -99,7 +99,6 @@ Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& ar
       artwork_(artwork),
       subject_(subject),
       serial_(serial),
-      form_(form),
       progress_(std::make_shared<Progress>()) {
     progress_->keepPixels = form == Form::textures;
     const SDL_Rect all = nearestPixels(subject.region);
@@ -181,7 +180,6 @@ void Painting::draw(SDL_Renderer* renderer, const Affine& toScreen, double alpha
 }
 
 void Painting::letTexturesGo() {
-    form_ = Form::packed;
     progress_->keepPixels = false;
     for (Tile& tile : tiles_) {
         if (tile.packing.valid()) tile.packed = tile.packing.get();
@@ -191,7 +189,6 @@ void Painting::letTexturesGo() {
 }
 
 void Painting::revive() {
-    form_ = Form::textures;
     progress_->keepPixels = true;
     std::vector<Tile> packed = std::exchange(tiles_, {});
     for (auto group = packed.begin(); group != packed.end();) {
@@ -218,7 +215,7 @@ void Painting::takeBand() {
     }
     std::vector<Tile> packedOnly;
     for (Tile& tile : tiles) {
-        if (form_ == Form::packed) {
+        if (form() == Form::packed) {
             tile.pixels = std::vector<std::uint32_t>();
             tiles_.push_back(std::move(tile));
         } else {

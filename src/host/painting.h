@@ -36,7 +36,7 @@ public:
 
     const Subject& subject() const { return subject_; }
     std::uint64_t serial() const { return serial_; }
-    Form form() const { return form_; }
+    Form form() const { return progress_->keepPixels ? Form::textures : Form::packed; }
     /// Whether all of it is in its form.
     bool ready() const { return bands_.empty() && painted_.empty(); }
     /// What its textures hold so far.
@@ -73,7 +73,7 @@ public:
     };
     /// Shared with the jobs of its tiles. While a job waits, the painting may go, or change form.
     struct Progress {
-        std::atomic<bool> keepPixels;
+        std::atomic<bool> keepPixels;  ///< whether it is in the form of textures
         std::atomic<std::size_t> packedBytes = 0;
         std::atomic<int> packing = 0;  ///< tiles of textures that are still to be packed
     };
@@ -89,7 +89,6 @@ private:
     std::weak_ptr<const Artwork> artwork_;
     Subject subject_;
     std::uint64_t serial_;
-    Form form_;
     // Held as long as the painting is: a job still queued once it has gone is not done.
     std::shared_ptr<Progress> progress_;
     std::deque<std::future<std::vector<Tile>>> bands_;  // being painted, or unpacked
