@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -20,11 +21,18 @@ public:
 
     WorkerPool();
 
+    /// The job is let go as soon as it has run, so that what it holds does not last as long as
+    /// its result is kept.
     template <class Job>
     auto submit(Job job, Urgency urgency = Urgency::now) {
-        auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
-        auto result = task->get_future();
-        enqueue([task] { (*task)(); }, urgency);
+        using Result = decltype(job());
+        struct Pending {
+            Job job;
+            std::promise<Result> result;
+        };
+        auto pending = std::make_shared<Pending>(std::move(job));
+        auto result = pending->result.get_future();
+        enqueue([pending] { run(pending->job, pending->result); }, urgency);
         return result;
     }
 
@@ -32,6 +40,22 @@ public:
     std::chrono::nanoseconds busyTime() const { return std::chrono::nanoseconds(busy_.load()); }
 
 private:
+    /// The job goes before its result is given, so that whoever takes the result finds what the
+    /// job held let go.
+    template <class Job, class Result>
+    static void run(Job& job, std::promise<Result>& result) {
+        std::optional<Result> value;
+        std::exception_ptr failure;
+        {
+            Job owned = std::move(job);
+            try {
+                value.emplace(owned());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        failure ? result.set_exception(failure) : result.set_value(std::move(*value));
+    }
     void enqueue(std::function<void()> job, Urgency urgency);
     void work(const std::stop_token& stop);
 
