@@ -74,6 +74,11 @@ bool isOpaque(const Pixels& pixels) {
     return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
+void swapRedAndBlue(const Pixels& pixels) {
+    for (std::uint32_t& pixel : pixels)
+        pixel = (pixel & 0xFF00FF00U) | (pixel >> 16 & 0xFFU) | (pixel & 0xFFU) << 16;
+}
+
 void writePng(const Pixels& pixels, const std::filesystem::path& file) {
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(pixels.data), CAIRO_FORMAT_RGB24, pixels.width,

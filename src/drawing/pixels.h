@@ -29,6 +29,9 @@ void unpremultiply(const Pixels& pixels);
 
 bool isOpaque(const Pixels& pixels);
 
+/// Turns A, R, G, B words into A, B, G, R ones.
+void swapRedAndBlue(const Pixels& pixels);
+
 /// Writes an opaque picture.
 void writePng(const Pixels& pixels, const std::filesystem::path& file);
 

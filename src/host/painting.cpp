@@ -39,7 +39,7 @@ SDL_Rect inkedPart(const Pixels& pixels, const SDL_Rect& within) {
 }
 
 Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandOrigin,
-                       Painting::Progress& progress) {
+                       Painting::ColourOrder order, Painting::Progress& progress) {
     Painting::Tile tile{
         {area.x + bandOrigin.x, area.y + bandOrigin.y, area.w, area.h}, false, {}, {}, {}, {}};
     tile.pixels.reserve(pixelsWithBorder(area));
@@ -50,6 +50,7 @@ Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandO
     const Pixels pixels{tile.pixels.data(), area.w + 2, area.h + 2};
     tile.opaque = isOpaque(pixels);
     if (!tile.opaque) unpremultiply(pixels);
+    if (order == Painting::ColourOrder::abgr) swapRedAndBlue(pixels);
     // A tile that is to be a texture at once is packed once it has been uploaded.
     if (!progress.keepPixels) {
         tile.packed = pack(tile.pixels);
@@ -60,7 +61,8 @@ Painting::Tile cutTile(const Pixels& band, const SDL_Rect& area, SDL_Point bandO
 }
 
 std::vector<Painting::Tile> paintBand(const Artwork& artwork, const Painting::Subject& subject,
-                                      const SDL_Rect& area, Painting::Progress& progress) {
+                                      const SDL_Rect& area, Painting::ColourOrder order,
+                                      Painting::Progress& progress) {
     const SDL_Point origin{area.x - 1, area.y - 1};
     std::vector<std::uint32_t> buffer(pixelsWithBorder(area));
     const Pixels band{buffer.data(), area.w + 2, area.h + 2};
@@ -70,7 +72,7 @@ std::vector<Painting::Tile> paintBand(const Artwork& artwork, const Painting::Su
     std::vector<Painting::Tile> tiles;
     for (int x = 0; x < area.w; x += tileSize) {
         const SDL_Rect ink = inkedPart(band, {x + 1, 1, std::min(tileSize, area.w - x), area.h});
-        if (!SDL_RectEmpty(&ink)) tiles.push_back(cutTile(band, ink, origin, progress));
+        if (!SDL_RectEmpty(&ink)) tiles.push_back(cutTile(band, ink, origin, order, progress));
     }
     return tiles;
 }
@@ -94,11 +96,12 @@ SDL_Rect nearestPixels(const Rect& rect) {
 
 Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
                    const Subject& subject, std::uint64_t serial, WorkerPool::Urgency urgency,
-                   Form form)
+                   Form form, ColourOrder order)
     : workers_(&workers),
       artwork_(artwork),
       subject_(subject),
       serial_(serial),
+      order_(order),
       progress_(std::make_shared<Progress>()) {
     progress_->keepPixels = form == Form::textures;
     const SDL_Rect all = nearestPixels(subject.region);
@@ -107,9 +110,9 @@ Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& ar
         const int top = all.h * band / count;
         const SDL_Rect area{all.x, all.y + top, all.w, all.h * (band + 1) / count - top};
         bands_.push_back(workers.submit(
-            [artwork, subject, area, wanted = std::weak_ptr(progress_)] {
+            [artwork, subject, area, order, wanted = std::weak_ptr(progress_)] {
                 const std::shared_ptr<Progress> progress = wanted.lock();
-                return progress ? paintBand(*artwork, subject, area, *progress)
+                return progress ? paintBand(*artwork, subject, area, order, *progress)
                                 : std::vector<Tile>{};
             },
             urgency));
@@ -239,7 +242,7 @@ void Painting::uploadTile(SDL_Renderer* renderer) {
     painted_.pop_back();
     std::vector<std::uint32_t> pixels = std::move(tile.pixels);
     const int width = tile.area.w + 2;
-    tile.texture = owned(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+    tile.texture = owned(SDL_CreateTexture(renderer, static_cast<Uint32>(order_),
                                            SDL_TEXTUREACCESS_STATIC, width, tile.area.h + 2),
                          "a texture");
     SDL_UpdateTexture(tile.texture.get(), nullptr, pixels.data(), width * 4);

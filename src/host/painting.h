@@ -28,11 +28,18 @@ public:
     };
     /// What it is made into: textures to draw, or packed tiles only, for later.
     enum class Form { textures, packed };
+    /// The order of the colours in the words of its textures: the one that cairo paints in, or
+    /// the one that OpenGL keeps.
+    enum class ColourOrder : Uint32 {
+        argb = SDL_PIXELFORMAT_ARGB8888,
+        abgr = SDL_PIXELFORMAT_ABGR8888
+    };
 
     /// `serial` tells this painting from any other that its maker has begun.
     Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& artwork,
              const Subject& subject, std::uint64_t serial,
-             WorkerPool::Urgency urgency = WorkerPool::Urgency::now, Form form = Form::textures);
+             WorkerPool::Urgency urgency = WorkerPool::Urgency::now, Form form = Form::textures,
+             ColourOrder order = ColourOrder::argb);
 
     const Subject& subject() const { return subject_; }
     std::uint64_t serial() const { return serial_; }
@@ -89,6 +96,7 @@ private:
     std::weak_ptr<const Artwork> artwork_;
     Subject subject_;
     std::uint64_t serial_;
+    ColourOrder order_;
     // Held as long as the painting is: a job still queued once it has gone is not done.
     std::shared_ptr<Progress> progress_;
     std::deque<std::future<std::vector<Tile>>> bands_;  // being painted, or unpacked

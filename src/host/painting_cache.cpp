@@ -51,6 +51,7 @@ Painting& PaintingCache::obtain(const std::shared_ptr<const Artwork>& artwork, c
     }
     entry->lastUsed = frame_;
     entry->plan = 0;
+    entry->planAsTextures = false;
     entry->drawn = true;
     std::erase_if(byArtwork_.at(artwork.get()).wasted,
                   [&](const Painting::Subject& wasted) { return covers(wasted, fresh, needed); });
@@ -101,8 +102,9 @@ void PaintingCache::plan(const std::shared_ptr<const Artwork>& artwork, const Re
                entry->painting.form() == Painting::Form::packed) {
         entry->painting.revive();
     }
+    entry->planAsTextures =
+        (entry->plan == plan_ && entry->planAsTextures) || form == Painting::Form::textures;
     entry->plan = plan_;
-    entry->lastUsed = frame_;
 }
 
 void PaintingCache::endPlan() {
@@ -110,7 +112,9 @@ void PaintingCache::endPlan() {
         return entry.plan && entry.plan != plan_ && !entry.painting.ready();
     });
     forEachEntry([this](Entry& entry) {
-        if (entry.plan != plan_) entry.plan = 0;
+        if (entry.plan == plan_) return;
+        entry.plan = 0;
+        entry.planAsTextures = false;
     });
 }
 
@@ -137,8 +141,9 @@ void PaintingCache::letGo(std::uint64_t keptFrom) {
     const auto textured = [](const Entry& entry) {
         return entry.painting.form() == Painting::Form::textures;
     };
+    const auto wantedAtHand = [](const Entry& entry) { return entry.planAsTextures; };
     const std::uint64_t texturesFrom =
-        oldestKept(mostBytes_, keptFrom, textured,
+        oldestKept(mostBytes_, keptFrom, textured, wantedAtHand,
                    [](const Entry& entry) { return entry.painting.expectedBytes(); });
     // A painting that is not ready has nothing packed to keep yet.
     remove(
@@ -149,26 +154,28 @@ void PaintingCache::letGo(std::uint64_t keptFrom) {
         true);
     // One whose last tiles are still being packed keeps its textures a little longer.
     forEachEntry([&](Entry& entry) {
-        if (!entry.plan && textured(entry) && entry.lastUsed < texturesFrom &&
+        if (!wantedAtHand(entry) && textured(entry) && entry.lastUsed < texturesFrom &&
             entry.painting.packed()) {
             entry.painting.letTexturesGo();
         }
     });
+    const auto planned = [](const Entry& entry) { return entry.plan != 0; };
     const std::uint64_t packedFrom = oldestKept(
-        mostPacked_, keptFrom, [](const Entry& /*entry*/) { return true; },
+        mostPacked_, keptFrom, [](const Entry& /*entry*/) { return true; }, planned,
         [](const Entry& entry) { return entry.painting.packedBytes(); });
-    remove([&](const Entry& entry) { return !entry.plan && entry.lastUsed < packedFrom; }, true);
+    remove([&](const Entry& entry) { return !planned(entry) && entry.lastUsed < packedFrom; },
+           true);
 }
 
-template <class Counts, class Weight>
+template <class Counts, class Held, class Weight>
 std::uint64_t PaintingCache::oldestKept(std::size_t most, std::uint64_t keptFrom, Counts counts,
-                                        Weight weight) {
+                                        Held held, Weight weight) {
     std::vector<std::pair<std::uint64_t, std::size_t>> uses;
     std::size_t bytes = 0;
     forEachEntry([&](const Entry& entry) {
         if (!counts(entry)) return;
         bytes += weight(entry);
-        if (!entry.plan) uses.emplace_back(entry.lastUsed, weight(entry));
+        if (!held(entry)) uses.emplace_back(entry.lastUsed, weight(entry));
     });
     std::uint64_t oldest = 0;
     if (bytes > most) std::ranges::sort(uses);
@@ -212,7 +219,8 @@ PaintingCache::Entry& PaintingCache::make(const std::shared_ptr<const Artwork>& 
                                           const Painting::Subject& fresh,
                                           WorkerPool::Urgency urgency, Painting::Form form) {
     std::list<Entry>& entries = byArtwork_.at(artwork.get()).entries;
-    entries.push_back({Painting(workers_, artwork, fresh, ++begun_, urgency, form), frame_});
+    entries.push_back(
+        {Painting(workers_, artwork, fresh, ++begun_, urgency, form, order_), frame_});
     return entries.back();
 }
 

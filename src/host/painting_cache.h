@@ -13,6 +13,9 @@ namespace pelloran {
 /// longest give way to new ones: first their textures go, and then the painting.
 class PaintingCache {
 public:
+    explicit PaintingCache(Painting::ColourOrder order = Painting::ColourOrder::argb)
+        : order_(order) {}
+
     /// Measures, side by side, the artwork in the list that has not been met before.
     void meet(const std::vector<Sprite>& sprites);
     /// A painting that holds `needed`, ready or not, as textures. If there is none, one of `fresh`
@@ -60,6 +63,7 @@ private:
         Painting painting;
         std::uint64_t lastUsed;
         std::uint64_t plan = 0;  // the plan that wants it and that has not drawn it yet; 0 for none
+        bool planAsTextures = false;  // and wants it at hand: otherwise it may be kept packed only
         bool drawn = false;
     };
     struct Shelf {
@@ -79,16 +83,17 @@ private:
     template <class Visit>
     void forEachEntry(Visit visit);
     void letGo(std::uint64_t keptFrom);
-    /// Of the entries that `counts`, the oldest use that is kept if those used before it go, so
-    /// that what the rest weigh keeps to `most`; or 0.
-    template <class Counts, class Weight>
-    std::uint64_t oldestKept(std::size_t most, std::uint64_t keptFrom, Counts counts,
+    /// Of the entries that `counts`, the oldest use that is kept if those used before it go,
+    /// but for those `held`, so that what the rest weigh keeps to `most`; or 0.
+    template <class Counts, class Held, class Weight>
+    std::uint64_t oldestKept(std::size_t most, std::uint64_t keptFrom, Counts counts, Held held,
                              Weight weight);
     /// Lets these entries go. If they go for want of room, those that were never drawn are
     /// remembered.
     template <class Condition>
     void remove(Condition condition, bool forRoom = false);
 
+    Painting::ColourOrder order_;
     WorkerPool workers_;
     std::unordered_map<const Artwork*, Shelf> byArtwork_;
     std::uint64_t frame_ = 0;

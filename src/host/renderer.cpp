@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "drawing/pixels.h"
 #include "host/line_drawing.h"
@@ -20,6 +21,9 @@ constexpr std::size_t prospectsUploaded = 1;
 /// A longer slide is painted as it goes.
 constexpr double screensSwept = 6;
 constexpr int uploadsPerFrame = 12;
+/// Blocks of this many bytes or more are mapped for themselves: a tile's pixels and its texture
+/// are.
+constexpr int largeBlock = 128 * 1024;
 /// Shrunk further than this, a painting shimmers.
 constexpr double smallestStretch = 0.4;
 
@@ -59,7 +63,22 @@ bool onlyScales(const Affine& transform) {
            std::abs(transform.b) + std::abs(transform.c) < 1e-6;
 }
 
+/// OpenGL keeps a colour as the bytes R, G, B, A, and its drivers turn any other order pixel by
+/// pixel, which one without a GPU does slowly. SDL's software renderer blits cairo's own fastest.
+Painting::ColourOrder colourOrderOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    const bool openGl = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                        std::string_view(info.name).starts_with("opengl");
+    return openGl ? Painting::ColourOrder::abgr : Painting::ColourOrder::argb;
+}
+
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(colourOrderOf(renderer)) {
+    // Bands, tiles and textures come and go by the hundred, on many threads. Freed, they go back to
+    // the system at once: kept in the heaps, they would add tens of megabytes at the busiest.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
 
 void Renderer::draw(const Clip& root) {
     int width = 0;

@@ -11,7 +11,7 @@ namespace pelloran {
 /// and the sharp ones for where it will end are made in the background.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Renderer(SDL_Renderer* renderer);
 
     /// Queues the whole picture; SDL draws it when it is presented or read.
     void draw(const Clip& root);

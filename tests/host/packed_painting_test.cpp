@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -38,10 +39,10 @@ public:
 
 class PackedPainting : public testing::Test {
 protected:
-    Painting paint(Painting::Form form) {
+    Painting paint(Painting::Form form, Painting::ColourOrder order = Painting::ColourOrder::argb) {
         Painting::Subject whole;
         whole.region = noise->bounds();
-        return {workers, noise, whole, 1, WorkerPool::Urgency::now, form};
+        return {workers, noise, whole, 1, WorkerPool::Urgency::now, form, order};
     }
     /// The screen, once the painting is drawn on it alone.
     std::vector<std::uint32_t> drawn(Painting& painting) {
@@ -98,6 +99,24 @@ TEST_F(PackedPainting, WhatIsRevivedIsPixelForPixelWhatWasPaintedAndIsNotPainted
         EXPECT_EQ(painting.bytes(), direct.bytes());
         EXPECT_EQ(noise->bands, 2) << "each band once, and not again";
     }
+}
+
+TEST_F(PackedPainting, InTheOrderOfColoursOfOpenGlItDrawsTheSamePicture) {
+    Painting cairos = paint(Painting::Form::textures);
+    Painting openGls = paint(Painting::Form::packed, Painting::ColourOrder::abgr);
+    openGls.revive();
+    const std::vector<std::uint32_t> expected = drawn(cairos);
+    const std::vector<std::uint32_t> seen = drawn(openGls);
+    ASSERT_EQ(seen.size(), expected.size());
+    int worst = 0;  // SDL rounds its blends a little differently in the one order
+    for (std::size_t at = 0; at < seen.size(); ++at) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int one = static_cast<int>(seen[at] >> shift & 0xFF);
+            const int other = static_cast<int>(expected[at] >> shift & 0xFF);
+            worst = std::max(worst, std::abs(one - other));
+        }
+    }
+    EXPECT_LE(worst, 3);
 }
 
 }  // namespace

@@ -58,14 +58,15 @@ protected:
         return !cache.atHand(spriteOf(artwork)).empty();
     }
     /// Puts the whole of `artwork` into the plan in hand, if it fits in `room`.
-    bool plan(const std::shared_ptr<Strip>& artwork, std::size_t& room) {
+    bool plan(const std::shared_ptr<Strip>& artwork, std::size_t& room,
+              Painting::Form form = Painting::Form::packed) {
         cache.meet({spriteOf(artwork)});
         Painting::Subject whole;
         whole.region = artwork->bounds();
         const std::size_t cost = cache.costOf(artwork, whole.region, whole);
         if (cost > room) return false;
         room -= cost;
-        cache.plan(artwork, whole.region, whole);
+        cache.plan(artwork, whole.region, whole, form);
         return true;
     }
     void finishPlan() {
@@ -155,6 +156,25 @@ TEST_F(Caching, APlanTakesWhatFitsBesideWhatIsInSightAndKeepsItUntilTheNextPlan)
     use(c);
     EXPECT_EQ(b->bands, 2) << "left out of the new plan, it is the first to go";
     EXPECT_EQ(c->bands, 1);
+}
+
+TEST_F(Caching, APlanKeepsAsTexturesOnlyWhatItWantsAtHand) {
+    const std::size_t all = std::numeric_limits<std::size_t>::max();
+    use(a);
+    use(b);
+    cache.trim(all);
+    use(c);
+    cache.trim(all);
+    std::size_t room = all;
+    cache.beginPlan();
+    plan(a, room);
+    plan(b, room, Painting::Form::textures);
+    cache.endPlan();
+    use(c);
+    cache.trim(0, all);
+    EXPECT_EQ(cache.planned().size(), 2U);
+    EXPECT_FALSE(kept(a)) << "wanted packed, it gives way like any other as textures";
+    EXPECT_TRUE(kept(b));
 }
 
 TEST_F(Caching, WhatWasLetGoBeforeItWasEverDrawnIsNotPaintedAheadAgainUntilAFrameWantsIt) {
