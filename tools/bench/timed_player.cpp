@@ -113,14 +113,17 @@ std::string TimedPlayer::place() const {
 }
 
 /// Before a touch, the player looks at the picture while what it may lead to is painted ahead, as
-/// the frame loop would have it, and then touches.
+/// the frame loop would have it, and then touches. Like the frame loop, the game comes to rest once
+/// that is done.
 void TimedPlayer::lookAround() {
     Renderer& renderer = window_.renderer();
     if (!stage().moving()) renderer.paintAhead(stage().prospects());
+    bool more = true;
     for (const Clock::time_point begun = Clock::now();
-         renderer.workAhead() && Clock::now() - begun < longestLook;) {
+         (more = renderer.workAhead()) && Clock::now() - begun < longestLook;) {
         std::this_thread::sleep_for(1ms);
     }
+    if (!more) renderer.rest();
     renderer.stopAhead();
 }
 
