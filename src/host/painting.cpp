@@ -106,6 +106,7 @@ Painting::Painting(WorkerPool& workers, const std::shared_ptr<const Artwork>& ar
     progress_->keepPixels = form == Form::textures;
     const SDL_Rect all = nearestPixels(subject.region);
     const int count = bandCount(subject);
+    bandsToPaint_ = static_cast<std::size_t>(count);
     for (int band = 0; band < count; ++band) {
         const int top = all.h * band / count;
         const SDL_Rect area{all.x, all.y + top, all.w, all.h * (band + 1) / count - top};
@@ -209,6 +210,7 @@ void Painting::revive() {
 void Painting::takeBand() {
     std::future<std::vector<Tile>> band = std::move(bands_.front());
     bands_.pop_front();
+    if (bandsToPaint_ > 0) --bandsToPaint_;
     std::vector<Tile> tiles;
     try {
         tiles = band.get();

@@ -46,6 +46,8 @@ public:
     Form form() const { return progress_->keepPixels ? Form::textures : Form::packed; }
     /// Whether all of it is in its form.
     bool ready() const { return bands_.empty() && painted_.empty(); }
+    /// Whether, to be ready, it need only be unpacked or uploaded, which takes a few milliseconds.
+    bool onlyUnpacking() const { return !ready() && bandsToPaint_ == 0; }
     /// What its textures hold so far.
     std::size_t bytes() const { return bytes_; }
     /// What they will hold once it is finished, at most.
@@ -99,7 +101,8 @@ private:
     ColourOrder order_;
     // Held as long as the painting is: a job still queued once it has gone is not done.
     std::shared_ptr<Progress> progress_;
-    std::deque<std::future<std::vector<Tile>>> bands_;  // being painted, or unpacked
+    std::deque<std::future<std::vector<Tile>>> bands_;  // being painted, and then unpacked
+    std::size_t bandsToPaint_ = 0;                      // the first of them
     std::vector<Tile> painted_;                         // with pixels, for textures
     std::vector<Tile> tiles_;
     std::size_t bytes_ = 0;

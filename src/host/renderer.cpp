@@ -103,6 +103,9 @@ void Renderer::draw(const Clip& root) {
     }
     begunEarlier_.clear();
     for (Painting* painting : background_) {
+        // One that was kept packed is made ready at once: a short move would end before its share
+        // of uploads had come.
+        if (painting->onlyUnpacking()) painting->finish(renderer_);
         painting->uploadSome(renderer_, allowance);
         begunEarlier_.push_back(painting->serial());
     }

@@ -93,6 +93,9 @@ TEST_F(PackedPainting, WhatIsRevivedIsPixelForPixelWhatWasPaintedAndIsNotPainted
             EXPECT_GT(painting.packedBytes(), 0U);
         }
         painting.revive();
+        if (letGo || gateShut) {
+            EXPECT_EQ(painting.onlyUnpacking(), letGo) << "it need not be painted again";
+        }
         noise->gate = true;
         noise->gate.notify_all();
         EXPECT_EQ(drawn(painting), expected);
