@@ -27,6 +27,7 @@ public:
     auto submit(Job job, Urgency urgency = Urgency::now) {
         using Result = decltype(job());
         struct Pending {
+            explicit Pending(Job made) : job(std::move(made)) {}
             Job job;
             std::promise<Result> result;
         };
