@@ -21,8 +21,8 @@ constexpr std::size_t prospectsUploaded = 1;
 /// A longer slide is painted as it goes.
 constexpr double screensSwept = 6;
 constexpr int uploadsPerFrame = 12;
-/// Blocks of this many bytes or more are mapped for themselves: a tile's pixels and its texture
-/// are.
+/// Blocks of this many bytes or more are mapped for themselves: a band is, and so are a whole
+/// tile's pixels and its texture.
 constexpr int largeBlock = 128 * 1024;
 /// Shrunk further than this, a painting shimmers.
 constexpr double smallestStretch = 0.4;
