@@ -22,14 +22,18 @@ std::string failureOf(Download& download) {
 }
 
 TEST(WebDownloader, GivesUpOnAServerThatSaysNothingDripsOrNeverEnds) {
-    WebDownloader downloader({.slowFor = 1s, .lowestSpeed = 100, .longest = 2s});
-    const std::pair<Manner, const char*> servers[]{
-        {Manner::stall, "sent nothing for 1s"},
-        {Manner::drip, "too slow"},
-        {Manner::trickle, "timed out after 2"},
+    const DownloadPatience hasty{.slowFor = 1s, .lowestSpeed = 100, .longest = 2s};
+    // A busy machine can hold the trickling server back for a second, so only the
+    // whole time may end that one.
+    const DownloadPatience steady{.slowFor = 3s, .lowestSpeed = 100, .longest = 2s};
+    const std::tuple<Manner, DownloadPatience, const char*> servers[]{
+        {Manner::stall, hasty, "sent nothing for 1s"},
+        {Manner::drip, hasty, "too slow"},
+        {Manner::trickle, steady, "timed out after 2"},
     };
-    for (const auto& [manner, reason] : servers) {
+    for (const auto& [manner, patience, reason] : servers) {
         SCOPED_TRACE(reason);
+        WebDownloader downloader(patience);
         const ContentServer server("package", manner);
         const Settings::Packages settings = server.settings().packages;
         const auto download = downloader.start({settings.baseAddress + "games/tarnwick/level11.zip",
