@@ -44,6 +44,7 @@ bool report(int level, const Timings& timings) {
              Figure{"own work per moving frame, 99th percentile ms",
                     percentile(timings.movingFrames, 0.99), 8},
              Figure{"paintings unfinished at the end of a move", 1.0 * timings.latePaintings, 0},
+             Figure{"new view over view seen before, medians", newMedian / knownMedian, 1.5},
          }) {
         fmt::print("  {:<48}{:7.1f}  limit {:3}{}\n", what, value, limit,
                    value > limit ? "  MISSED" : "");
@@ -51,8 +52,6 @@ bool report(int level, const Timings& timings) {
     }
     fmt::print("  {:<48}{:7.1f}\n", "view seen before, worst ms",
                percentile(timings.knownViews, 1));
-    fmt::print("  {:<48}{:7.1f}\n", "new view over view seen before, medians",
-               newMedian / knownMedian);
     fmt::print("  {:<48}{:4}/{:<2}\n", "new views painted ahead",
                timings.newViewsPaintedAhead.size(), timings.newViews.size());
     fmt::print("  {:<48}{:7.1f}\n", "painting, processor ms", timings.paintingTime);
@@ -95,8 +94,10 @@ int main(int argc, char** argv) {
         const auto kept =
             std::ranges::count_if(levels, [&](int level) { return benchmark(window, level); });
         const double peak = peakResidentMegabytes();
-        fmt::print("{:<50}{:7.1f}\n", "peak resident memory of the run, MB", peak);
-        return kept == std::ssize(levels) ? EXIT_SUCCESS : EXIT_FAILURE;
+        constexpr double mostMegabytes = 250;
+        fmt::print("{:<50}{:7.1f}  limit {:3}{}\n", "peak resident memory of the run, MB", peak,
+                   mostMegabytes, peak > mostMegabytes ? "  MISSED" : "");
+        return kept == std::ssize(levels) && peak <= mostMegabytes ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
         return EXIT_FAILURE;
