@@ -103,9 +103,6 @@ void Renderer::draw(const Clip& root) {
     }
     begunEarlier_.clear();
     for (Painting* painting : background_) {
-        // One that was kept packed is made ready at once: a short move would end before its share
-        // of uploads had come.
-        if (painting->onlyUnpacking()) painting->finish(renderer_);
         painting->uploadSome(renderer_, allowance);
         begunEarlier_.push_back(painting->serial());
     }
@@ -177,6 +174,9 @@ Renderer::Sources Renderer::sourcesFor(const Sprite& sprite) {
 Renderer::Sources Renderer::sourcesWhileScaling(const Sprite& sprite) {
     Painting* sharp = paintingAt(sprite, sprite.destination, windowFor(sprite, sprite.destination));
     if (sharp) background_.push_back(sharp);
+    // One that was kept packed is made ready at once, to serve this very frame: else the frame
+    // would wait for a painting of its own, and a short move would end before its uploads came.
+    if (sharp && sharp->onlyUnpacking()) sharp->finish(renderer_);
 
     const Rect needed = sprite.transform(sprite.artwork->bounds()).intersection(sprite.window);
     if (needed.empty()) return {};

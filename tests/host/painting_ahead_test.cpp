@@ -87,6 +87,25 @@ TEST_F(PaintingAhead, AViewOrASlideThatWasPaintedAheadIsDrawnWithoutPaintingAgai
     EXPECT_EQ(panelBoard->bands, panelBands);
 }
 
+TEST_F(PaintingAhead, AViewThatGrowsIntoAPlacePaintedAheadIsDrawnFromThatPaintingAtOnce) {
+    top->setScale(0.5);
+    renderer.draw(stage.root());
+    const Affine grown = top->posed({.scale = 0.75});
+    Clip& panel = (*top)["panel"];
+    // Second, so that it is kept packed.
+    lookAhead({{&panel, 1, panel.transform(), {}}, {top, 2, grown, {}, top->transform()}});
+    const int roomBands = room->bands;
+    EXPECT_GT(roomBands, 0);
+
+    top->show(2);
+    top->tween({.scale = 0.75}, 500ms);
+    for (int frame = 0; frame < 40; ++frame) {
+        renderer.draw(stage.root());
+        stage.advance(16ms);
+    }
+    EXPECT_EQ(room->bands, roomBands) << "nor at any size on the way";
+}
+
 TEST_F(PaintingAhead, NothingIsPaintedAheadThatTheCacheWouldHaveToLetGo) {
     // Far more screens than the cache holds packed, in layers.
     auto deep = std::make_shared<Symbol>();
