@@ -128,6 +128,8 @@ std::vector<Painting*> PaintingCache::planned() {
 
 void PaintingCache::stopPlan() {
     remove([](const Entry& entry) { return entry.plan && !entry.painting.ready(); });
+    forEachEntry([](Entry& entry) { entry.planAsTextures = false; });
+    letGo(frame_);
 }
 
 void PaintingCache::trim(std::size_t mostBytes, std::size_t mostPacked) {

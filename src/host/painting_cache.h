@@ -42,7 +42,8 @@ public:
     void endPlan();
     /// What the plan holds that has not been drawn yet, finished or not.
     std::vector<Painting*> planned();
-    /// Gives up what the plan holds that is neither drawn nor finished.
+    /// Gives up what the plan holds that is neither drawn nor finished. What it wanted at hand and
+    /// the frame did not use gives way at once, so that its textures are gone before the frame's.
     void stopPlan();
 
     /// Lets the paintings go that have gone unused longest, until the rest keep to the limits.

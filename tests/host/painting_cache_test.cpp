@@ -177,6 +177,25 @@ TEST_F(Caching, APlanKeepsAsTexturesOnlyWhatItWantsAtHand) {
     EXPECT_TRUE(kept(b));
 }
 
+TEST_F(Caching, WhatAStoppedPlanWantedAtHandGivesWayBeforeTheFrameIsUploaded) {
+    const std::size_t one = use(a);
+    cache.trim(one);
+    std::size_t room = std::numeric_limits<std::size_t>::max();
+    cache.beginPlan();
+    plan(b, room, Painting::Form::textures);
+    cache.endPlan();
+    finishPlan();
+    Painting& ahead = *cache.planned().front();
+    while (!ahead.packed()) std::this_thread::yield();
+    use(a);
+    cache.trim(one);
+
+    want(c);  // a touch led elsewhere
+    cache.stopPlan();
+    EXPECT_EQ(ahead.form(), Painting::Form::packed);
+    EXPECT_EQ(b->bands, 1) << "it is kept packed";
+}
+
 TEST_F(Caching, WhatWasLetGoBeforeItWasEverDrawnIsNotPaintedAheadAgainUntilAFrameWantsIt) {
     const std::size_t one = use(a);
     const std::size_t all = std::numeric_limits<std::size_t>::max();
