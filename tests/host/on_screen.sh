@@ -12,4 +12,10 @@ trap 'kill $server 2>/dev/null || true' EXIT
 read -r number <"$numbers"
 rm "$numbers"
 shift
-DISPLAY=:$number "$@"
+export DISPLAY=:$number
+# A loaded machine may keep a new server from answering for a while after it has named itself.
+for _ in $(seq 100); do
+  xwininfo -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
+"$@"

@@ -18,10 +18,11 @@ colour() {
   read -r x y < <(pixel "$1" "$2")
   xwd -root -silent | convert xwd:- -format "%[hex:p{$x,$y}]" -depth 8 info:
 }
-# Waits until the point X Y of the stage has the colour RRGGBB.
+# Waits until the point X Y of the stage has the colour RRGGBB, while the game runs.
 await() {
   for _ in $(seq 200); do
     [[ $(colour "$1" "$2") == "$3"* ]] && return
+    kill -0 $game 2>/dev/null || { echo "the game ended before ($1, $2) was $3" >&2; return 1; }
     sleep 0.2
   done
   echo "($1, $2) is $(colour "$1" "$2"), not $3" >&2
