@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "drawing/vocabulary.h"
 #include "stage/fault.h"
 
 namespace pelloran {
@@ -25,16 +26,6 @@ constexpr std::size_t mostText = 10'000;
 /// fonts cannot make fail only where they are painted.
 constexpr double largestFont = 1e6;
 
-/// Everything else is too slow to paint, or could reach outside the drawing.
-bool isAllowed(std::string_view element) {
-    static constexpr std::array<std::string_view, 23> allowed{
-        "svg",      "title", "desc",  "style",          "defs",           "symbol", "g",
-        "use",      "path",  "rect",  "circle",         "ellipse",        "line",   "polyline",
-        "polygon",  "text",  "tspan", "linearGradient", "radialGradient", "stop",   "pattern",
-        "clipPath", "mask"};
-    return std::ranges::find(allowed, element) != allowed.end();
-}
-
 /// Where "url(" next begins, in any case, as CSS reads it.
 std::size_t findUrl(std::string_view text, std::size_t from = 0) {
     constexpr std::string_view url = "url(";
@@ -43,20 +34,6 @@ std::size_t findUrl(std::string_view text, std::size_t from = 0) {
     const auto found = std::search(start, text.end(), url.begin(), url.end(), same);
     return found == text.end() ? std::string_view::npos
                                : static_cast<std::size_t>(found - text.begin());
-}
-
-/// What the element's own attributes refer to, each as written: "#id", if all is well.
-std::vector<std::string> references(pugi::xml_node node) {
-    std::vector<std::string> found;
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-        const std::string_view value = attribute.value();
-        if (std::string_view(attribute.name()).ends_with("href")) found.emplace_back(value);
-        for (auto at = findUrl(value); at != std::string_view::npos; at = findUrl(value, at)) {
-            at += 4;
-            found.emplace_back(value.substr(at, value.find(')', at) - at));
-        }
-    }
-    return found;
 }
 
 double largestNumberIn(const std::string& text) {
@@ -197,13 +174,14 @@ void Sources::parse(File& file, std::string& styles) {
 
 void Sources::index(pugi::xml_node node, int depth, std::string& styles) {
     const std::string_view element = node.name();
-    if (!isAllowed(element)) fail(node, "drawings do not use this element");
+    if (!isAllowedElement(element)) fail(node, "drawings do not use this element");
     if (depth > deepestNesting) fail(node, "it is nested too deeply");
     if (++elements_ > mostElements) fail(node, "the drawing has too many elements");
     if (const auto id = node.attribute("id")) {
         const auto [first, fresh] = byId_.emplace(id.value(), node);
         if (!fresh) fail(node, "its id is taken by " + describe(first->second));
     }
+    checkAttributes(node);
     if (element == "style") {
         const std::string rules = markup(node);
         // Nor may it spell a reference in escapes.
@@ -211,6 +189,9 @@ void Sources::index(pugi::xml_node node, int depth, std::string& styles) {
             rules.find_first_of("@\\") != std::string::npos) {
             fail(node, "a style may not refer to anything");
         }
+        const std::string declarations = ownWords(node);
+        if (const auto refusal = refusalOf(declarations, true)) fail(node, *refusal);
+        noteDashes(declarations);
         if ((styles += rules).size() > mostStyleBytes) fail(node, "the styles are too long");
     }
     checkCost(node);
@@ -222,14 +203,34 @@ void Sources::index(pugi::xml_node node, int depth, std::string& styles) {
         node.append_attribute("overflow") = "visible";
 }
 
+/// Keeps only what the painter may read, spelled as it will read it.
+void Sources::checkAttributes(pugi::xml_node node) {
+    std::vector<pugi::xml_attribute> dropped;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view name = attribute.name();
+        const auto [verdict, reason] = verdictOn(name, attribute.value());
+        if (verdict == Verdict::refused) fail(node, reason);
+        if (verdict == Verdict::dropped) dropped.push_back(attribute);
+        if (name == "style") noteDashes(attribute.value());
+        if (name == "stroke-dasharray") noteDashes(std::string(name) + ':' + attribute.value());
+    }
+    for (const pugi::xml_attribute attribute : dropped) node.remove_attribute(attribute);
+}
+
+void Sources::noteDashes(std::string_view declarations) {
+    forEachDeclaration(declarations, [this](std::string_view property, std::string_view value) {
+        std::string refusal;
+        const auto period =
+            property == "stroke-dasharray" ? dashPeriod(value, refusal) : std::nullopt;
+        if (period && (shortestDash_ == 0 || *period < shortestDash_)) shortestDash_ = *period;
+    });
+}
+
 /// What would be too slow to lay out or more than the font library can do.
 void Sources::checkCost(pugi::xml_node node) {
     const std::string_view element = node.name();
     if (element == "text" || element == "tspan") {
-        std::size_t length = 0;
-        for (const pugi::xml_node child : node) {
-            if (child.type() == pugi::node_pcdata) length += std::string_view(child.value()).size();
-        }
+        const std::size_t length = ownWords(node).size();
         if (length > longestText) fail(node, "its text is too long");
         if ((textLength_ += length) > mostText) fail(node, "the drawing holds too much text");
     }
@@ -246,6 +247,7 @@ void Sources::checkCost(pugi::xml_node node) {
         if (name == "style") forEachFontDeclaration(attribute.value(), check);
     }
     if (font > largestFont) fail(node, "its letters are too large");
+    largestFontSize_ = std::max(largestFontSize_, font);
     if (relative) fail(node, "its letters may be sized in pixels only");
 }
 
@@ -256,6 +258,28 @@ void Sources::checkReferences(pugi::xml_node node) const {
         }
     }
     for (const pugi::xml_node child : node) checkReferences(child);
+}
+
+std::string ownWords(pugi::xml_node node) {
+    std::string words;
+    for (const pugi::xml_node child : node) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            words += child.value();
+    }
+    return words;
+}
+
+std::vector<std::string> references(pugi::xml_node node) {
+    std::vector<std::string> found;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view value = attribute.value();
+        if (std::string_view(attribute.name()).ends_with("href")) found.emplace_back(value);
+        for (auto at = findUrl(value); at != std::string_view::npos; at = findUrl(value, at)) {
+            at += 4;
+            found.emplace_back(value.substr(at, value.find(')', at) - at));
+        }
+    }
+    return found;
 }
 
 std::string markup(pugi::xml_node node) {

@@ -30,6 +30,8 @@ public:
     /// Just those definitions that `users` need, as SVG text. Each piece of artwork has a copy of
     /// them, so a drawing may hand out only so much in all.
     std::string definitionsFor(std::span<const pugi::xml_node> users) const;
+    double shortestDash() const { return shortestDash_; }
+    double largestFontSize() const { return largestFontSize_; }
     /// The rules of all its `<style>` elements, which all its artwork shares.
     const std::shared_ptr<const std::string>& styles() const { return styles_; }
 
@@ -42,6 +44,8 @@ private:
 
     void parse(File& file, std::string& styles);
     void index(pugi::xml_node node, int depth, std::string& styles);
+    void checkAttributes(pugi::xml_node node);
+    void noteDashes(std::string_view declarations);
     void checkCost(pugi::xml_node node);
     void checkReferences(pugi::xml_node node) const;
 
@@ -50,8 +54,16 @@ private:
     std::shared_ptr<const std::string> styles_;
     std::size_t elements_ = 0;
     std::size_t textLength_ = 0;
+    double shortestDash_ = 0;      ///< the shortest length of a dash pattern; 0 if none has dashes
+    double largestFontSize_ = 16;  ///< the painter's own size, unless one is larger
     mutable std::atomic<std::size_t> definitionBytes_ = 0;
 };
+
+/// What the element's own attributes refer to, each as written: "#id", if all is well.
+std::vector<std::string> references(pugi::xml_node node);
+
+/// The words or rules that the element itself holds, in plain or in character data.
+std::string ownWords(pugi::xml_node node);
 
 /// An element and what it holds, as SVG text.
 std::string markup(pugi::xml_node node);

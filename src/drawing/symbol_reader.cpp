@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "drawing/attributes.h"
+#include "drawing/cost.h"
 #include "drawing/piece.h"
 #include "drawing/svg_artwork.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int deepestUse = 100;
 constexpr int mostElements = 100'000;
-/// In one piece of artwork, counting each use of an element again: more takes long to paint.
-constexpr std::size_t mostPainted = 20'000;
 
 bool is(pugi::xml_node node, std::string_view element) {
     return node.name() == element;
@@ -176,7 +175,8 @@ void SymbolReader::placeArtwork(const Nodes& run, const Context& context, Symbol
     placement.transform = context.transform;
 }
 
-void SymbolReader::readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) const {
+void SymbolReader::readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) {
+    checkCost({text}, styles);
     field.text = text.text().get();
     field.lettering = [sources = sources_, text, styles, origin = field.origin,
                        failed = failed_](const std::string& words) {
@@ -190,9 +190,7 @@ std::shared_ptr<const Artwork> SymbolReader::artworkOf(const Nodes& run, const N
                                                        bool unplaced) {
     std::shared_ptr<const Artwork>& artwork = artwork_[{run, styles}];
     if (!artwork) {
-        std::size_t painted = 0;
-        for (const pugi::xml_node element : run) painted += unfolded(element);
-        if (painted > mostPainted) sources_->fail(run.front(), "it unfolds to too much to paint");
+        checkCost(run, styles);
         const Piece piece{run, styles, unplaced};
         artwork = svgArtwork({[sources = sources_, piece] { return piece.content(*sources); },
                               sources_->describe(run.front()), sources_->styles(), failed_});
@@ -200,16 +198,44 @@ std::shared_ptr<const Artwork> SymbolReader::artworkOf(const Nodes& run, const N
     return artwork;
 }
 
-/// How many elements the element stands for, with all that it holds and uses.
-std::size_t SymbolReader::unfolded(pugi::xml_node node, int depth) {
+/// Paint that groups hand down is painted again for each element below them.
+void SymbolReader::checkCost(const Nodes& run, const Nodes& styles) {
+    Cost cost;
+    for (const pugi::xml_node element : run) cost += unfolded(element);
+    Cost inherited;
+    for (const pugi::xml_node group : styles) inherited += referred(group, 0);
+    cost += inherited.times(cost.elements);
+    const std::string reason = tooDear(cost, sources_->shortestDash(), sources_->largestFontSize());
+    if (!reason.empty()) sources_->fail(run.front(), reason);
+}
+
+/// What the element stands for, with all that it holds, uses and refers to.
+Cost SymbolReader::unfolded(pugi::xml_node node, int depth) {
     if (const auto known = unfolded_.find(node); known != unfolded_.end()) return known->second;
     if (depth > deepestUse) sources_->fail(node, "it uses itself");
-    std::size_t count = 1;
-    if (is(node, "use")) count += unfolded(sources_->target(node), depth + 1);
+    Cost below;
+    if (is(node, "use")) below += unfolded(sources_->target(node), depth + 1);
     for (const pugi::xml_node child : node) {
-        if (child.type() == pugi::node_element) count += unfolded(child, depth + 1);
+        if (child.type() == pugi::node_element) below += unfolded(child, depth + 1);
     }
-    return unfolded_[node] = std::min(count, mostPainted + 1);
+    Cost cost = ownCost(node);
+    cost += below;
+    cost += referred(node, depth).times(std::max<std::size_t>(below.elements, 1));
+    return unfolded_[node] = cost;
+}
+
+/// What the element's paint, clip and mask refer to, for each element that they are painted on.
+/// A gradient or pattern that another one refers to lends it its stops or its tile.
+Cost SymbolReader::referred(pugi::xml_node node, int depth) {
+    Cost cost;
+    for (const std::string& reference : references(node)) {
+        const pugi::xml_node target = sources_->find(reference.substr(1));
+        if (is(node, "use") && target == sources_->target(node)) continue;
+        Cost each = unfolded(target, depth + 1);
+        if (is(target, "pattern") || is(target, "mask")) ++each.layers;
+        cost += each;
+    }
+    return cost;
 }
 
 /// Whether the element, or anything that it holds or uses, is more than plain artwork.

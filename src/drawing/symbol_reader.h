@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "drawing/cost.h"
 #include "drawing/sources.h"
 #include "drawing/svg_artwork.h"
 #include "stage/symbol.h"
@@ -34,16 +35,18 @@ private:
     void readChild(pugi::xml_node node, Context context, Symbol& holder);
     void placeClip(pugi::xml_node node, const Context& context, Symbol& holder);
     void placeArtwork(const Nodes& run, const Context& context, Symbol& holder);
-    void readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) const;
+    void readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field);
     std::shared_ptr<const Artwork> artworkOf(const Nodes& run, const Nodes& styles, bool unplaced);
     bool isStructured(pugi::xml_node node, int depth = 0);
-    std::size_t unfolded(pugi::xml_node node, int depth = 0);
+    void checkCost(const Nodes& run, const Nodes& styles);
+    Cost unfolded(pugi::xml_node node, int depth = 0);
+    Cost referred(pugi::xml_node node, int depth);
 
     std::shared_ptr<const Sources> sources_;
     PaintingFailed failed_;  // given to all its artwork
     int elementsRead_ = 0;   // each time that they are used
     std::map<pugi::xml_node, bool> structured_;
-    std::map<pugi::xml_node, std::size_t> unfolded_;
+    std::map<pugi::xml_node, Cost> unfolded_;
     // Both by element and inherited styles, so that views share the cabin and its textures.
     std::map<std::pair<pugi::xml_node, Nodes>, std::shared_ptr<const Symbol>> symbols_;
     std::map<std::pair<Nodes, Nodes>, std::shared_ptr<const Artwork>> artwork_;

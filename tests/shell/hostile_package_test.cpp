@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"styles are too long",
                   "<style>" + repeated(".a{fill:red}", 90'000) +
                       "</style><g id='level'><rect width='9' height='9'/></g>"},
-        std::pair{"refer to too much", "<defs><path id='p' d='M0 0" + repeated(" l1 1", 200'000) +
-                                           "'/></defs><g id='level'>" +
-                                           pieces("<use href='#p'/>", 20) + "</g>"},
+        std::pair{"refer to too much",
+                  "<defs><path id='p' d='M0 0" + repeated(" l1.00000000 1.00000000", 50'000) +
+                      "'/></defs><g id='level'>" + pieces("<use href='#p'/>", 20) + "</g>"},
         std::pair{"its text is too long",
                   "<g id='level'><text>" + repeated("W", 50'000) + "</text></g>"},
         std::pair{
