@@ -28,8 +28,9 @@ std::size_t product(std::size_t count, std::size_t uses) {
     return uses != 0 && count > beyond / uses ? beyond : count * uses;
 }
 
-/// A length in pixels. Other units make more of the same number, and percentages are of the
-/// stage's diagonal at most, or of the letters, which may be as large as a million pixels.
+/// A length in pixels. Other units make more of the same number; percentages are of a viewport
+/// that the largest painting keeps under 10,000 pixels across, and `em` of letters that may be as
+/// large as a million pixels.
 double lengthOf(pugi::xml_attribute attribute) {
     const char* text = attribute.value();
     char* unit = nullptr;
@@ -40,7 +41,7 @@ double lengthOf(pugi::xml_attribute attribute) {
                                       {"mm", 3.8},
                                       {"pt", 1.4},
                                       {"pc", 16.0},
-                                      {"%", 15.0},
+                                      {"%", 100.0},
                                       {"em", 1e6},
                                       {"ex", 1e6}}) {
         if (suffix.starts_with(name)) return length * scale;

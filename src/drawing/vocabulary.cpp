@@ -13,7 +13,7 @@ bool holds(const std::array<std::string_view, count>& all, std::string_view name
 }
 
 /// What may be said of paint both as an attribute and in a style.
-constexpr std::array<std::string_view, 37> paint{"fill",
+constexpr std::array<std::string_view, 40> paint{"fill",
                                                  "fill-opacity",
                                                  "fill-rule",
                                                  "stroke",
@@ -49,7 +49,10 @@ constexpr std::array<std::string_view, 37> paint{"fill",
                                                  "dominant-baseline",
                                                  "baseline-shift",
                                                  "direction",
-                                                 "writing-mode"};
+                                                 "writing-mode",
+                                                 "unicode-bidi",
+                                                 "alignment-baseline",
+                                                 "color-interpolation"};
 
 /// Paint that costs a layer of its own, which styles may not hand to whatever matches them.
 constexpr std::array<std::string_view, 3> layered{"opacity", "mask", "clip-path"};

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "drawing/piece.h"
 #include "drawing/pixels.h"
 #include "drawing/svg_artwork.h"
 #include "stage/fault.h"
@@ -33,6 +34,18 @@ TEST(Drawing, AMistakeIsReportedWithItsFileLineAndElement) {
                     testing::ThrowsMessage<Fault>(testing::ContainsRegex(message)))
             << elements;
     }
+}
+
+TEST(Drawing, WhatOtherNamespacesSayIsLeftOutRatherThanPainted) {
+    const Sources sources(std::vector<SourceFile>{{"sketch.svg", R"svg(
+        <svg xmlns:q="http://www.w3.org/1999/xlink" xmlns:editor="http://example.com/editor">
+          <g id="top" editor:label="lid" xml:base="http://example.com/"><use q:href="data:x" href="#r"/></g>
+          <rect id="r" width="9" height="9"/>
+        </svg>)svg"}});
+    const std::string content = Piece{{sources.find("top")}, {}}.content(sources);
+    for (const char* left : {"data:", "editor", "example.com"})
+        EXPECT_THAT(content, testing::Not(testing::HasSubstr(left)));
+    EXPECT_THAT(content, testing::HasSubstr(R"(<use href="#r"/>)"));
 }
 
 TEST(Drawing, UnnamedGroupsHandTheirClipsToTheSymbolAroundThem) {

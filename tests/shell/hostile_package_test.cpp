@@ -164,6 +164,26 @@ std::string useBomb(int depth) {
     return defs;
 }
 
+/// `depth` levels of `element`s that each paint ten of the level below through `attribute`, as
+/// `group` hands it down to them.
+std::string nestedThroughUrl(const std::string& element, const std::string& attribute, int depth,
+                             bool group = false) {
+    std::string defs = "<" + element + " id='n0'><rect width='9' height='9'/></" + element + ">";
+    for (int level = 1; level <= depth; ++level) {
+        const std::string paint = attribute + "='url(#n" + std::to_string(level - 1) + ")'";
+        const std::string rect = "<rect width='9' height='9'" + (group ? "" : " " + paint) + "/>";
+        defs += "<" + element + " id='n" + std::to_string(level) + "'>" +
+                (group ? "<g " + paint + ">" : "") + repeated(rect, 10) + (group ? "</g>" : "") +
+                "</" + element + ">";
+    }
+    return "<defs>" + defs + "</defs><g id='level'><rect width='9' height='9' " + attribute +
+           "='url(#n" + std::to_string(depth) + ")'/></g>";
+}
+
+std::string inLevel(const std::string& elements) {
+    return "<g id='level'>" + elements + "</g>";
+}
+
 std::string manyClips() {
     std::string clips;
     for (int clip = 0; clip < 40'000; ++clip)
@@ -199,7 +219,63 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("<style>text { font: bold 150% serif }</style><g id='level'>"
                               "<text>W</text></g>")},
         std::pair{"sized in pixels only",
-                  std::string("<g id='level'><text font-size='larger'>W</text></g>")}));
+                  std::string("<g id='level'><text font-size='larger'>W</text></g>")},
+        std::pair{"its text is too long",
+                  inLevel("<text><![CDATA[" + repeated("W", 50'000) + "]]></text>")}));
+
+/// What the painter would read otherwise than the checks do, or load from outside the drawing.
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, HostileDrawing,
+    testing::Values(
+        std::pair{"fill may not be spelled in escapes",
+                  inLevel(R"(<rect width='9' height='9' fill='u\72l(data:image/svg+xml,x)'/>)")},
+        std::pair{"style may not be spelled in escapes",
+                  inLevel(R"(<rect width='9' height='9' style='fill:u\72l(data:x)'/>)")},
+        std::pair{"fill may not be spelled in escapes",
+                  inLevel("<rect width='9' height='9' fill='u&#92;72l(data:x)'/>")},
+        std::pair{"refers to data:x, which is not",
+                  inLevel("<rect width='9' height='9' fill='&#x55;Rl(data:x)'/>")},
+        std::pair{"not in the drawing",
+                  inLevel("<use href='data:image/svg+xml;base64,PHN2Zy8+'/>")},
+        std::pair{"not in the drawing", inLevel("<use xlink:href='http://example.com/a.svg#b' "
+                                                "xmlns:xlink='http://www.w3.org/1999/xlink'/>")},
+        std::pair{"not in the drawing", inLevel("<rect mask='URL( file:///etc/passwd)'/>")},
+        std::pair{"not in the drawing", inLevel("<rect fill='url(\"#level\")'/>")},
+        std::pair{"do not use filters", inLevel("<rect width='9' height='9' filter='blur(50)'/>")},
+        std::pair{"do not use filters", inLevel("<rect width='9' height='9' style='filter:" +
+                                                repeated("drop-shadow(0 0 9px red) ", 20) + "'/>")},
+        std::pair{"do not use filters", "<style>rect { filter: blur(50px) }</style>" +
+                                            inLevel("<rect width='9' height='9'/>")},
+        std::pair{"a style may not set opacity",
+                  "<style>rect { opacity: .5 }</style>" + inLevel("<rect width='9' height='9'/>")},
+        std::pair{"do not use this element",
+                  "<defs><filter id='f'><feTurbulence numOctaves='100000'/></filter></defs>" +
+                      inLevel("<rect width='9' height='9'/>")},
+        std::pair{"do not use the attribute pathLength",
+                  inLevel("<circle r='9' stroke='red' stroke-dasharray='1' pathLength='1e9'/>")}));
+
+/// What the painter would take too long or too much memory to paint.
+INSTANTIATE_TEST_SUITE_P(
+    Costs, HostileDrawing,
+    testing::Values(
+        std::pair{"unfolds to too much to paint", nestedThroughUrl("pattern", "fill", 6)},
+        std::pair{"unfolds to too much to paint", nestedThroughUrl("pattern", "fill", 6, true)},
+        std::pair{"unfolds to too much to paint", nestedThroughUrl("mask", "mask", 5)},
+        std::pair{"too many layers", nestedThroughUrl("mask", "mask", 3)},
+        std::pair{"unfolds to too much to paint", nestedThroughUrl("clipPath", "clip-path", 5)},
+        std::pair{"paints too many letters",
+                  "<defs><pattern id='p' width='9' height='9'><text>" + repeated("W", 200) +
+                      "</text></pattern></defs>" +
+                      inLevel(repeated("<rect width='9' height='9' fill='url(#p)'/>", 1000))},
+        std::pair{"outlines have too many segments",
+                  inLevel("<path d='M0 0" + repeated(" l1 1", 1'000'000) + "'/>")},
+        std::pair{"dashes are too many",
+                  inLevel("<circle r='1e5' stroke='red' stroke-dasharray='0.01'/>")},
+        std::pair{"dashes are too many",
+                  "<style>.dashed { stroke-dasharray: .01 }</style>" +
+                      inLevel("<g class='dashed'><circle r='1e5' stroke='red'/></g>")},
+        std::pair{"dashes may be measured in plain units only",
+                  inLevel("<circle r='9' stroke='red' stroke-dasharray='0.01mm'/>")}));
 
 }  // namespace
 }  // namespace pelloran
