@@ -164,24 +164,32 @@ std::string useBomb(int depth) {
     return defs;
 }
 
-/// `depth` levels of `element`s that each paint ten of the level below through `attribute`, as
-/// `group` hands it down to them.
-std::string nestedThroughUrl(const std::string& element, const std::string& attribute, int depth,
-                             bool group = false) {
-    std::string defs = "<" + element + " id='n0'><rect width='9' height='9'/></" + element + ">";
-    for (int level = 1; level <= depth; ++level) {
-        const std::string paint = attribute + "='url(#n" + std::to_string(level - 1) + ")'";
-        const std::string rect = "<rect width='9' height='9'" + (group ? "" : " " + paint) + "/>";
-        defs += "<" + element + " id='n" + std::to_string(level) + "'>" +
-                (group ? "<g " + paint + ">" : "") + repeated(rect, 10) + (group ? "</g>" : "") +
-                "</" + element + ">";
-    }
-    return "<defs>" + defs + "</defs><g id='level'><rect width='9' height='9' " + attribute +
-           "='url(#n" + std::to_string(depth) + ")'/></g>";
-}
-
 std::string inLevel(const std::string& elements) {
     return "<g id='level'>" + elements + "</g>";
+}
+
+/// `depth` levels of `element`s that each paint ten of the level below through `attribute`, or
+/// hand it down to them from a group if `grouped`.
+std::string nestedThroughUrl(const std::string& element, const std::string& attribute, int depth,
+                             bool grouped = false) {
+    const auto paint = [&](int level) {
+        return attribute + "='url(#n" + std::to_string(level) + ")'";
+    };
+    const auto opened = [&](int level) {
+        return "<" + element + " id='n" + std::to_string(level) + "'>";
+    };
+    const std::string closed = "</" + element + ">";
+    std::string defs = opened(0) + "<rect width='9' height='9'/>" + closed;
+    for (int level = 1; level <= depth; ++level) {
+        defs += opened(level);
+        if (grouped) defs += "<g " + paint(level - 1) + ">";
+        defs +=
+            repeated("<rect width='9' height='9' " + (grouped ? "" : paint(level - 1)) + "/>", 10);
+        if (grouped) defs += "</g>";
+        defs += closed;
+    }
+    return "<defs>" + defs + "</defs>" +
+           inLevel("<rect width='9' height='9' " + paint(depth) + "/>");
 }
 
 std::string manyClips() {
