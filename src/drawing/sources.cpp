@@ -19,8 +19,7 @@ constexpr std::size_t mostElements = 100'000;
 // Bounds on what a drawing may cost to hold and to paint, in bytes.
 constexpr std::size_t mostStyleBytes = 16 << 10;
 constexpr std::size_t mostDefinitionBytes = 16 << 20;
-// Laying out words is slow: in characters.
-constexpr std::size_t longestText = 200;
+/// Laying out words is slow: in characters.
 constexpr std::size_t mostText = 10'000;
 /// Larger letters overflow the text layout, which then ends the program; smaller ones that the
 /// fonts cannot make fail only where they are painted.

@@ -16,6 +16,9 @@ namespace pelloran {
 /// The parsed and checked files of one drawing, whose ids all lie in one namespace.
 class Sources {
 public:
+    /// In characters, in one `<text>` or `<tspan>`: laying out words is slow.
+    static constexpr std::size_t longestText = 200;
+
     explicit Sources(std::vector<SourceFile> files);
 
     /// The element with this id; an empty node if there is none.

@@ -176,7 +176,8 @@ void SymbolReader::placeArtwork(const Nodes& run, const Context& context, Symbol
 }
 
 void SymbolReader::readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) {
-    checkCost({text}, styles);
+    // Code may give it words of its own, as long as any text.
+    checkCost({text}, styles, Sources::longestText);
     field.text = text.text().get();
     field.lettering = [sources = sources_, text, styles, origin = field.origin,
                        failed = failed_](const std::string& words) {
@@ -199,8 +200,8 @@ std::shared_ptr<const Artwork> SymbolReader::artworkOf(const Nodes& run, const N
 }
 
 /// Paint that groups hand down is painted again for each element below them.
-void SymbolReader::checkCost(const Nodes& run, const Nodes& styles) {
-    Cost cost;
+void SymbolReader::checkCost(const Nodes& run, const Nodes& styles, std::size_t moreLetters) {
+    Cost cost{.letters = moreLetters};
     for (const pugi::xml_node element : run) cost += unfolded(element);
     Cost inherited;
     for (const pugi::xml_node group : styles) inherited += referred(group, 0);
@@ -224,8 +225,8 @@ Cost SymbolReader::unfolded(pugi::xml_node node, int depth) {
     return unfolded_[node] = cost;
 }
 
-/// What the element's paint, clip and mask refer to, for each element that they are painted on.
-/// A gradient or pattern that another one refers to lends it its stops or its tile.
+/// What the element's paint, clip and mask refer to, once for each element that they are painted
+/// on, as they are handed down.
 Cost SymbolReader::referred(pugi::xml_node node, int depth) {
     Cost cost;
     for (const std::string& reference : references(node)) {

@@ -38,7 +38,7 @@ private:
     void readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field);
     std::shared_ptr<const Artwork> artworkOf(const Nodes& run, const Nodes& styles, bool unplaced);
     bool isStructured(pugi::xml_node node, int depth = 0);
-    void checkCost(const Nodes& run, const Nodes& styles);
+    void checkCost(const Nodes& run, const Nodes& styles, std::size_t moreLetters = 0);
     Cost unfolded(pugi::xml_node node, int depth = 0);
     Cost referred(pugi::xml_node node, int depth);
 

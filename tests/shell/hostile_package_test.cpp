@@ -282,6 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"dashes are too many",
                   "<style>.dashed { stroke-dasharray: .01 }</style>" +
                       inLevel("<g class='dashed'><circle r='1e5' stroke='red'/></g>")},
+        // However few letters it starts with, a script may give a text field more.
+        std::pair{"dashes are too many", inLevel("<text data-name='t' font-size='1e6' stroke='red' "
+                                                 "stroke-dasharray='0.01'></text>")},
         std::pair{"dashes may be measured in plain units only",
                   inLevel("<circle r='9' stroke='red' stroke-dasharray='0.01mm'/>")}));
 
