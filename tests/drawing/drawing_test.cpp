@@ -36,14 +36,19 @@ TEST(Drawing, AMistakeIsReportedWithItsFileLineAndElement) {
     }
 }
 
-TEST(Drawing, WhatOtherNamespacesSayIsLeftOutRatherThanPainted) {
-    const Sources sources(std::vector<SourceFile>{{"sketch.svg", R"svg(
+TEST(Drawing, WhatWouldReachOutsideTheDrawingIsLeftOutRatherThanPainted) {
+    // Entities of its own, a style sheet to fetch, and other namespaces, an editor's among them.
+    const Sources sources(
+        std::vector<SourceFile>{{"sketch.svg", R"svg(<?xml-stylesheet href="data:x"?>
+        <!DOCTYPE svg [<!ENTITY secret SYSTEM "file:///etc/passwd">]>
         <svg xmlns:q="http://www.w3.org/1999/xlink" xmlns:editor="http://example.com/editor">
-          <g id="top" editor:label="lid" xml:base="http://example.com/"><use q:href="data:x" href="#r"/></g>
+          <g id="top" editor:label="lid" xml:base="http://example.com/">
+            <use q:href="data:x" href="#r"/><text>&secret;</text>
+          </g>
           <rect id="r" width="9" height="9"/>
         </svg>)svg"}});
     const std::string content = Piece{{sources.find("top")}, {}}.content(sources);
-    for (const char* left : {"data:", "editor", "example.com"})
+    for (const char* left : {"data:", "passwd", "editor", "example.com", ">&secret;"})
         EXPECT_THAT(content, testing::Not(testing::HasSubstr(left)));
     EXPECT_THAT(content, testing::HasSubstr(R"(<use href="#r"/>)"));
 }
