@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t mostPainted = 20'000;
 constexpr std::size_t mostLetters = 20'000;
 constexpr std::size_t mostSegments = 100'000;
-constexpr std::size_t mostLayers = 64;
+constexpr std::size_t mostLayers = 32;
 constexpr double mostDashes = 4e6;
 /// Far past every bound, so that no count overflows.
 constexpr std::size_t beyond = std::size_t{1} << 40;
