@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
+#include "host/catch_up.h"
 #include "stage/touch_map.h"
 
 namespace pelloran {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double keyTilt = 0.5;  // g
 constexpr Duration keyTiltPeriod = 120ms;
-/// The stage catches up with the clock a frame at a time. If that takes longer than this, the time
-/// still owed is dropped, as in a pause, so that a game that works too long still answers.
-constexpr Clock::duration longestCatchUp = 100ms;
-constexpr Duration catchUpStep = 16ms;
 /// While painting ahead, the loop looks this often for paintings to turn into textures.
 constexpr int aheadCheck = 8;  // ms
 
@@ -23,19 +18,7 @@ constexpr int aheadCheck = 8;  // ms
 void FrameLoop::run(Stage& stage, DeviceEvents& game) {
     stage_ = &stage;
     game_ = &game;
-    Clock::time_point start = Clock::now() - stage.now();
-    const auto catchUp = [&] {
-        const Clock::time_point begun = Clock::now();
-        for (;;) {
-            const Duration owed = std::chrono::floor<Duration>(Clock::now() - start) - stage.now();
-            if (owed <= Duration{}) return;
-            if (Clock::now() - begun > longestCatchUp) {
-                start += owed;
-                return;
-            }
-            stage.advance(std::min(owed, catchUpStep));
-        }
-    };
+    CatchUp catchUp(stage);
 
     std::uint64_t drawn = 0;
     while (running_) {

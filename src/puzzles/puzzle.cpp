@@ -1,6 +1,7 @@
 #include "puzzles/puzzle.h"
 
 #include "shell/mainclass.h"
+#include "stage/fault.h"
 
 namespace pelloran {
 
@@ -10,6 +11,9 @@ void Puzzle::wire(std::optional<Duration> delay, const Callback& arm) const {
 }
 
 void Puzzle::succeed(const Result& result) const {
+    // What a solved puzzle left running would go on under its result, for as long as it is shown.
+    if (clip_.keepsRunning())
+        throw Fault(clip_.path() + " is solved, but keeps its timers running");
     if (result.advert == Result::Advert::atSuccess) scene_.shell().interAdFun();
     Clip& owner = result.outlivesView ? scene_.clip() : clip_;
     const auto apply = [&result, &scene = scene_, &owner] {

@@ -81,6 +81,9 @@ public:
     void remove();
     /// Ends the timers, tweens and playing of this clip and of all below it, which stay in place.
     void stopAll();
+    /// Whether this clip or one below it has something running that only cancelling ends, beyond
+    /// the steps of a tween or of playing.
+    bool keepsRunning();
 
     template <class T, class... Arguments>
     T& attach(Arguments&&... arguments) {

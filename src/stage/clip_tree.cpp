@@ -181,6 +181,18 @@ void Clip::stopAll() {
     stage_.scheduler_.cancelAll(owners);
 }
 
+bool Clip::keepsRunning() {
+    std::unordered_set<const void*> owners;
+    std::unordered_set<Scheduler::Ticket> moving;
+    forEach([&](Clip& clip) {
+        owners.insert(&clip);
+        moving.insert(clip.playing_);
+        if (clip.tween_) moving.insert(clip.tween_->steps);
+    });
+    return std::ranges::any_of(stage_.scheduler_.unending(owners),
+                               [&](Scheduler::Ticket ticket) { return !moving.contains(ticket); });
+}
+
 void Clip::leave() {
     stopAll();
     forEach([](Clip& clip) { clip.onDisplay_ = false; });

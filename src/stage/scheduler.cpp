@@ -29,6 +29,15 @@ void Scheduler::cancelAll(const std::unordered_set<const void*>& owners) {
     });
 }
 
+std::vector<Scheduler::Ticket> Scheduler::unending(
+    const std::unordered_set<const void*>& owners) const {
+    std::vector<Ticket> found;
+    for (const auto& [ticket, entry] : entries_) {
+        if (entry.kind != Kind::once && owners.contains(entry.owner)) found.push_back(ticket);
+    }
+    return found;
+}
+
 std::optional<Duration> Scheduler::nextDue() const {
     if (queue_.empty()) return std::nullopt;
     return queue_.begin()->first;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <unordered_set>
+#include <vector>
 
 namespace pelloran {
 
@@ -30,6 +31,9 @@ public:
     void cancel(Ticket ticket);
     /// Everything that these own, in one pass however many they are.
     void cancelAll(const std::unordered_set<const void*>& owners);
+    /// What these own that runs again and again until it is cancelled: repeating timers, and steps
+    /// on each display frame.
+    std::vector<Ticket> unending(const std::unordered_set<const void*>& owners) const;
 
     /// When something next has to run; nothing if all is quiet.
     std::optional<Duration> nextDue() const;

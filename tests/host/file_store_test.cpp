@@ -89,6 +89,17 @@ TEST_F(FileStoreTest, ADirectoryThatCannotBeWrittenCostsOneLine) {
     EXPECT_THAT(console.lines, SizeIs(1));
 }
 
+TEST_F(FileStoreTest, ASaveThatCannotTakeTheFilesPlaceSaysSoAndLeavesNothingBesideIt) {
+    FileStore store = open();
+    // Something else took the name meanwhile, and a file cannot be renamed over a directory.
+    fs::create_directory(scratch.path() / "Pelloran.toml");
+    store.set("a", 1);
+    store.flush();
+    EXPECT_THAT(console.lines, testing::ElementsAre(testing::HasSubstr("cannot replace it")));
+    const std::vector<fs::path> files{fs::directory_iterator(scratch.path()), {}};
+    EXPECT_THAT(files, testing::ElementsAre(scratch.path() / "Pelloran.toml"));
+}
+
 TEST_F(FileStoreTest, AKillAtAnyMomentOfASaveLeavesTheOldProgressOrTheNew) {
     FileStore store = open();
     save(store, 0);

@@ -9,11 +9,17 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Installs the build into `installed`, in the directory of the command. The build tree keeps one
+/// list of what was last installed, which installs take turns to write.
+const std::string install =
+    "flock '" PELLORAN_BUILD "/install.lock' cmake --install '" PELLORAN_BUILD
+    "' --prefix installed >/dev/null";
+
 TEST(Program, InstalledAndWithoutSoundItIsPlayedIntoALevelAndLeftByTheBackKey) {
     const Scratch scratch;
     const auto [status, output] =
-        scratch.run("cmake --install '" PELLORAN_BUILD
-                    "' --prefix installed >/dev/null && "
+        scratch.run(install +
+                    " && "
                     // The graphics driver keeps memory to the end that cannot be told from a leak.
                     "ASAN_OPTIONS=detect_leaks=0 '" PELLORAN_SOURCE
                     "/tests/host/on_screen.sh' 1280x720 "
@@ -37,8 +43,8 @@ std::pair<int, int> sizeOfPng(const std::filesystem::path& file) {
 TEST(Program, InstalledItHasAMenuEntryIconsAndMetadataThatValidate) {
     const Scratch scratch;
     const auto [status, output] = scratch.run(
-        "cmake --install '" PELLORAN_BUILD
-        "' --prefix installed >/dev/null && cd installed && "
+        install +
+        " && cd installed && "
         "desktop-file-validate share/applications/*.desktop && "
         "appstreamcli validate-tree --no-net . && grep -h ^Exec= share/applications/*.desktop");
     ASSERT_EQ(status, 0) << output;

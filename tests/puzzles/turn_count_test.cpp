@@ -64,6 +64,20 @@ TEST_F(TurnDial, OnlyWholeTurnsInTheDirectionThatIsDueCount) {
     EXPECT_FALSE(answers(player, "bigneedle"));
 }
 
+TEST_F(TurnDial, PastTwoMarksATurnBackIsSureAndOutlastsAFlickTheWrongWay) {
+    walk(player, "level7", "Four turns");
+    turn(4 * 360);
+    play(player, "wait 300");
+    turn(-2 * 360);
+    // Three marks back, round the wrong way to the first of them, and in one flick to the fourth:
+    // the turn goes on from there. Begun anew at the first mark, it would want the two in between.
+    turn(-180);
+    turn(120);
+    turn(-180, 180);
+    turn(-120);
+    play(player, "expect text rot_txt 3; expect frame handle 3");
+}
+
 TEST_F(TurnDial, AFastFingerMissesNoMark) {
     walk(player, "level7", "Four turns");
     turn(4 * 360 + 47, 47);

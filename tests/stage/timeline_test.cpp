@@ -72,6 +72,27 @@ TEST_F(Timeline, WhatAClipHasSetGoingEndsWhenItLeaves) {
     EXPECT_THAT(log, ElementsAre());
 }
 
+TEST_F(Timeline, WhatKeepsRunningIsARepeatingTimerOrAFrameStepBelowAClipButNoTweenOrPlaying) {
+    top.show(2);
+    Clip& a = top["a"];
+    a.after(10ms, [] {});
+    a.tween({.alpha = 0}, 10ms);
+    a.playFrom(1);
+    top["always"].play(1, 2);
+    EXPECT_FALSE(top.keepsRunning());
+    const std::function<Scheduler::Ticket(Clip&)> starts[]{
+        [](Clip& clip) { return clip.every(10ms, [] {}); },
+        [](Clip& clip) { return clip.eachFrame([] {}); },
+    };
+    for (const auto& start : starts) {
+        const Scheduler::Ticket ticket = start(a);
+        EXPECT_TRUE(top.keepsRunning());
+        EXPECT_FALSE(top["b"].keepsRunning());
+        a.cancel(ticket);
+        EXPECT_FALSE(top.keepsRunning());
+    }
+}
+
 TEST_F(Timeline, TimersRunInTimeOrderAndFramesSixtyTimesASecond) {
     int frames = 0;
     top.eachFrame([&] { ++frames; });
