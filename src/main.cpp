@@ -36,9 +36,10 @@ void play(const Options& options, Console& console) {
     FileStore store(options.data, console);
     WebDownloader downloader;
     SystemBrowser browser(console);
+    SystemWatch watch;
 
     Game game({
-        .device = {speaker, store, downloader, browser, console, loop},
+        .device = {speaker, store, downloader, browser, console, loop, watch},
         .settings = settings,
         .library = Library(resourceDirectory() / "art"),
         .levels = builtInLevels(),
