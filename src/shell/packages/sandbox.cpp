@@ -19,8 +19,9 @@ constexpr int costOfAnEvent = 1000;
 /// element, since it passes no instruction counts.
 constexpr std::size_t bytesPerInstruction = 16;
 constexpr int instructionsPerElement = 16;
-/// What the stage does for a call, in instructions: each clip that it builds, each that it looks at
-/// in a walk over the tree (for bounds, a path or a removal) and each text that it lays out.
+/// What the stage does for a call, in instructions: each clip that it builds (which it keeps until
+/// the event ends, even if the next call removes it), each that it looks at in a walk over the tree
+/// (for bounds, a path or a removal) and each text that it lays out.
 constexpr std::uint64_t costOfAClip = 40;
 constexpr std::uint64_t costOfAVisit = 16;
 constexpr std::uint64_t costOfALayout = 80'000;
