@@ -22,23 +22,24 @@ struct Options {
     std::string settings;
 };
 
-Settings settingsFor(const Options& options) {
-    if (!options.settings.empty()) return readSettings(options.settings);
-    return std::filesystem::exists(userSettingsFile()) ? readSettings(userSettingsFile())
+Settings settingsFor(const Options& options, Console& console) {
+    if (!options.settings.empty()) return readSettings(options.settings, console);
+    return std::filesystem::exists(userSettingsFile()) ? readSettings(userSettingsFile(), console)
                                                        : Settings{};
 }
 
 void play(const Options& options, Console& console) {
-    const Settings settings = settingsFor(options);
+    const Settings settings = settingsFor(options, console);
     Window window(options.windowed ? std::optional(Window::Size{1280, 720}) : std::nullopt);
     FrameLoop loop(window);
     Speaker speaker(resourceDirectory() / "tune.wav", console);
     FileStore store(options.data, console);
     WebDownloader downloader;
     SystemBrowser browser(console);
+    SystemWatch watch;
 
     Game game({
-        .device = {speaker, store, downloader, browser, console, loop},
+        .device = {speaker, store, downloader, browser, console, loop, watch},
         .settings = settings,
         .library = Library(resourceDirectory() / "art"),
         .levels = builtInLevels(),

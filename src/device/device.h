@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,15 @@ public:
     virtual void exit() = 0;
 };
 
+/// Time as it passes in the world, from some fixed moment. Only the work of a package's scripts is
+/// timed by it: the game itself goes by the time that the stage is handed, and plays the same at
+/// any speed.
+class Watch {
+public:
+    virtual ~Watch() = default;
+    virtual std::chrono::nanoseconds now() = 0;
+};
+
 /// Everything that the game asks of the device that it runs on.
 struct Device {
     Sound& sound;
@@ -53,6 +63,7 @@ struct Device {
     Browser& browser;
     Console& console;
     Application& application;
+    Watch& watch;
 };
 
 }  // namespace pelloran

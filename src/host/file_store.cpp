@@ -2,56 +2,18 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 #include <toml++/toml.h>
-#include <unistd.h>
 
 #include <limits>
 #include <sstream>
+
+#include "host/descriptor.h"
+#include "host/toml_file.h"
 
 namespace pelloran {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A file descriptor, closed with the scope.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number_(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number_ >= 0) ::close(number_);
-    }
-    int operator*() const { return number_; }
-    bool opened() const { return number_ >= 0; }
-
-private:
-    int number_;
-};
-
-[[noreturn]] void fail(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
-
-/// Its text, or nothing if there is no such file. Opening without waiting keeps a named pipe in
-/// its place from holding up the start.
-std::optional<std::string> readWhole(const fs::path& file) {
-    const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.opened() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    if (!in.opened()) fail("cannot open it");
-    struct stat status {};
-    if (::fstat(*in, &status) != 0) fail("cannot examine it");
-    if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a file");
-    std::string text;
-    char block[4096];
-    ssize_t count = 0;
-    while ((count = ::read(*in, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)) {
-        if (count > 0) text.append(block, static_cast<std::size_t>(count));
-    }
-    if (count < 0) fail("cannot read it");
-    return text;
-}
 
 void writeWhole(int out, std::string_view text) {
     while (!text.empty()) {
@@ -105,7 +67,10 @@ FileStore::FileStore(const fs::path& directory, Console& console)
     removeLeftovers(file_);
     std::optional<std::string> text;
     try {
-        text = readWhole(file_);
+        text = readTomlFile(file_);
+    } catch (const RefusedFile& refusal) {
+        setAside(refusal.what());
+        return;
     } catch (const std::runtime_error& failure) {
         // Perhaps only for now: what it holds is kept, and it is not written over.
         mayReplace_ = false;

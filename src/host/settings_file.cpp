@@ -7,6 +7,7 @@
 #include <map>
 
 #include "host/system.h"
+#include "host/toml_file.h"
 #include "stage/names.h"
 
 namespace pelloran {
@@ -96,13 +97,21 @@ void readTable(const toml::table& table, const std::string& prefix, const Fields
 
 }  // namespace
 
-Settings readSettings(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
-        throw SettingsError(file.string() + ":1: it is a directory");
+Settings readSettings(const std::filesystem::path& file, Console& console) {
+    std::optional<std::string> text;
+    try {
+        text = readTomlFile(file);
+    } catch (const RefusedFile& refusal) {
+        console.write(fmt::format("{} is refused ({}), and the defaults hold", file.string(),
+                                  refusal.what()));
+        return {};
+    } catch (const std::runtime_error& failure) {
+        throw SettingsError(fmt::format("{}:1: {}", file.string(), failure.what()));
+    }
+    if (!text) throw SettingsError(file.string() + ":1: there is no such file");
     Settings settings;
     try {
-        readTable(toml::parse_file(file.string()), "", fieldsOf(settings));
+        readTable(toml::parse(*text, file.string()), "", fieldsOf(settings));
     } catch (const toml::parse_error& failure) {
         reject(failure.source(), failure.description());
     }

@@ -28,6 +28,10 @@ void SystemBrowser::open(const std::string& address) {
         console_.write("cannot open " + address + ": " + SDL_GetError());
 }
 
+std::chrono::nanoseconds SystemWatch::now() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 bool isWebAddress(std::string_view address) {
     return (address.starts_with("http://") || address.starts_with("https://")) &&
            std::ranges::none_of(

@@ -23,6 +23,12 @@ private:
     Console& console_;
 };
 
+/// The system's steady clock.
+class SystemWatch final : public Watch {
+public:
+    std::chrono::nanoseconds now() override;
+};
+
 /// http or https, with no blank or control character.
 bool isWebAddress(std::string_view address);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "stage/fault.h"
 #include "stage/stage.h"
@@ -46,6 +47,7 @@ void Clip::setText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     lettering_ = text.empty() ? nullptr : symbol_->lettering(text);
+    letteringMeasured_ = false;
     touchPicture();
 }
 
@@ -58,8 +60,15 @@ Point Clip::pointer() const {
     return toStage().inverse()(stage_.pointer());
 }
 
+Affine Clip::toStage() const {
+    ++stage_.effort_.clipsVisited;
+    return parent_ ? parent_->toStage() * transform_ : transform_;
+}
+
 Rect Clip::bounds() const {
+    ++stage_.effort_.clipsVisited;
     if (symbol_->area) return *symbol_->area;
+    if (lettering_ && !std::exchange(letteringMeasured_, true)) ++stage_.effort_.layoutsMade;
     Rect all = lettering_ ? lettering_->bounds() : Rect{};
     for (const Layer& layer : layers_) {
         if (!layer.clip) {

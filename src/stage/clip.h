@@ -143,7 +143,7 @@ public:
 
     // Geometry.
 
-    Affine toStage() const { return parent_ ? parent_->toStage() * transform_ : transform_; }
+    Affine toStage() const;
     /// The finger, in this clip's coordinates.
     Point pointer() const;
     /// In this clip's own coordinates.
@@ -250,6 +250,7 @@ private:
     std::optional<Glow> glow_;
     std::string text_;
     std::shared_ptr<const Artwork> lettering_;
+    mutable bool letteringMeasured_ = false;  // counted once as a layout made
     LineCanvas canvas_;
     std::optional<Tween> tween_;
 

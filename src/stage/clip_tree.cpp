@@ -11,7 +11,7 @@ namespace pelloran {
 
 Clip::Clip(Stage& stage, Clip* parent, std::shared_ptr<const Symbol> symbol, std::string name)
     : stage_(stage), parent_(parent), symbol_(std::move(symbol)), name_(std::move(name)) {
-    ++stage_.clipsBuilt_;
+    ++stage_.effort_.clipsBuilt;
     if (symbol_->lettering) setText(symbol_->text);
 }
 
@@ -37,6 +37,7 @@ Clip& Clip::operator[](std::string_view path) const {
 Clip* Clip::find(std::string_view path) const {
     const std::size_t dot = path.find('.');
     for (const Layer& layer : layers_) {
+        ++stage_.effort_.clipsVisited;
         if (!layer.clip || layer.clip->name_ != path.substr(0, dot)) continue;
         return dot == std::string_view::npos ? layer.clip.get()
                                              : layer.clip->find(path.substr(dot + 1));
@@ -53,6 +54,7 @@ std::vector<Clip*> Clip::series(std::string_view stem) const {
 }
 
 void Clip::forEach(const Visitor& visit) {
+    ++stage_.effort_.clipsVisited;
     visit(*this);
     for (const Layer& layer : layers_) {
         if (layer.clip) layer.clip->forEach(visit);

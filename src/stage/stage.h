@@ -18,8 +18,13 @@ public:
     Clip& root() const { return *root_; }
     /// Grows whenever the picture may have changed.
     std::uint64_t revision() const { return revision_; }
-    /// How many clips have been built so far, by which work that builds them can be measured.
-    std::uint64_t clipsBuilt() const { return clipsBuilt_; }
+    /// The work done on clips so far, by which what a call costs can be measured.
+    struct Effort {
+        std::uint64_t clipsBuilt = 0;
+        std::uint64_t clipsVisited = 0;  ///< by walks over the tree, for bounds, paths and removal
+        std::uint64_t layoutsMade = 0;   ///< of texts, measured for the first time
+    };
+    const Effort& effort() const { return effort_; }
 
     Duration now() const { return scheduler_.now(); }
     std::optional<Duration> nextDue() const { return scheduler_.nextDue(); }
@@ -50,7 +55,7 @@ private:
 
     Scheduler scheduler_;
     std::uint64_t revision_ = 0;
-    std::uint64_t clipsBuilt_ = 0;
+    Effort effort_;
     std::shared_ptr<Clip> root_;
     std::vector<std::shared_ptr<Clip>> removed_;  // kept until the event in hand is over
 

@@ -10,11 +10,15 @@
 #include <thread>
 
 #include "stage/names.h"
+#include "support/refused_toml.h"
 #include "support/scratch.h"
 
 namespace pelloran {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 namespace fs = std::filesystem;
 
@@ -60,6 +64,20 @@ TEST_F(FileStoreTest, ADamagedOrEmptyFileIsSetAsideAndNeverOverwritten) {
     EXPECT_TRUE(fs::exists(scratch.path() / "Pelloran.toml.damaged3"));
     EXPECT_EQ(open().get("a"), 1);
     EXPECT_THAT(console.lines, SizeIs(3));
+}
+
+TEST_F(FileStoreTest, OneTooLargeOrTooDeepIsSetAsideUnreadAndPlayGoesOn) {
+    for (const auto& [reason, text] : refusedToml()) {
+        console.lines.clear();
+        scratch.write("Pelloran.toml", text);
+        FileStore store = open();
+        EXPECT_FALSE(store.get("a"));
+        EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr(reason), HasSubstr("set aside"))));
+        store.set("a", 1);
+        store.flush();
+        EXPECT_EQ(open().get("a"), 1);
+        fs::remove(scratch.path() / "Pelloran.toml");
+    }
 }
 
 TEST_F(FileStoreTest, AFullDiskLeavesTheOldFileAndALaterSaveCatchesUp) {

@@ -1,19 +1,28 @@
+#include <sys/stat.h>
+
 #include "host/settings_file.h"
 #include "host/system.h"
+#include "support/refused_toml.h"
 #include "support/scratch.h"
 
 namespace pelloran {
 namespace {
 
+using testing::HasSubstr;
+
 TEST(SettingsFile, ChangesWhatItNamesAndTheExampleChangesNothing) {
     const Scratch scratch;
-    const Settings settings = readSettings(scratch.write(
-        "s.toml", "adverts.video = ''\n[links.walkthroughs]\nlevel12 = 'https://example.org/12'"));
+    QuietDevice console;
+    const Settings settings = readSettings(
+        scratch.write(
+            "s.toml",
+            "adverts.video = ''\n[links.walkthroughs]\nlevel12 = 'https://example.org/12'"),
+        console);
     EXPECT_EQ(settings.adverts.video, "");
     EXPECT_EQ(settings.adverts.banner, Settings{}.adverts.banner);
     EXPECT_EQ(settings.links.walkthroughs.at(12), "https://example.org/12");
 
-    const Settings example = readSettings(PELLORAN_SOURCE "/settings.example.toml");
+    const Settings example = readSettings(PELLORAN_SOURCE "/settings.example.toml", console);
     EXPECT_EQ(example.adverts.interstitial, Settings{}.adverts.interstitial);
 }
 
@@ -35,6 +44,21 @@ TEST(SettingsFile, AMistakeEndsTheProgramWithFileLineReasonAndStatusTwo) {
         EXPECT_THAT(output, testing::HasSubstr(message));
     }
     EXPECT_EQ(scratch.run("pelloran --settings missing.toml").status, 2);
+    mkfifo((scratch.path() / "pipe.toml").c_str(), 0666);
+    EXPECT_THAT(scratch.run("pelloran --settings pipe.toml"),
+                testing::FieldsAre(2, HasSubstr("pipe.toml:1: it is not a file")));
+}
+
+TEST(SettingsFile, OneTooLargeOrTooDeepIsNotReadAndTheDefaultsHold) {
+    const Scratch scratch;
+    for (const auto& [reason, text] : refusedToml()) {
+        QuietDevice console;
+        const Settings settings =
+            readSettings(scratch.write("s.toml", "adverts.banner = ''\n" + text), console);
+        EXPECT_EQ(settings.adverts.banner, Settings{}.adverts.banner);
+        EXPECT_THAT(console.lines, testing::ElementsAre(testing::AllOf(
+                                       HasSubstr("s.toml is refused"), HasSubstr(reason))));
+    }
 }
 
 TEST(Browser, IsOnlyGivenWebAddresses) {

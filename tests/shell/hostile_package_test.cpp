@@ -139,7 +139,38 @@ INSTANTIATE_TEST_SUITE_P(
                 inPlay("for i = 1, 190 do level:show(2) level:show(1) end"),
                 nestedClips(4) + "<g id='level' data-frames='2'><use data-on='2' data-name='many' "
                                  "href='#c4'/></g>"},
+        Hostile{"bounds of many clips, every frame", "works too long",
+                "level:every(16, function() for i = 1, 4000 do local m = level:get('many') "
+                "m:overlaps(m) end end)",
+                nestedClips(4) + "<g id='level'><use data-name='many' href='#c4'/></g>"},
+        Hostile{"laying out texts", "works too long",
+                inPlay("local t = level:get('clock') for i = 1, 4000 do t:text(tostring(i)) "
+                       "t:overlaps(t) end")},
         Hostile{"an error that is a table", "level.lua:1: an error (table)", inPlay("error({})")}));
+
+/// Each look at the world's clock takes 30 ms, so that a handler that calls the game holds its
+/// frame for more than the 50 ms allowed, and one that does nothing does not.
+TEST(HostilePackage, HoldingFrameAfterFrameIsStoppedWhateverItsInstructions) {
+    const std::pair<const char*, bool> scripts[]{
+        {"level:every(16, function() level:visible(true) end)", true},
+        {"level:every(16, function() end)", false},
+        {"level:every(40, function() level:visible(true) end)", false},  // frames between are free
+    };
+    for (const auto& [script, stopped] : scripts) {
+        const Deadline deadline(20s);
+        const ContentServer server(
+            zipOf({{"level.lua", script}, {"level.svg", "<svg><g id='level'/></svg>"}}));
+        Player player({.level = 11, .settings = server.settings()});
+        player.device().eachLook = 30ms;
+        player.awaitDownload();
+        player.wait(5s);
+        if (stopped) {
+            EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr("works too long"))) << script;
+        } else {
+            EXPECT_THAT(player.device().lines, testing::IsEmpty()) << script;
+        }
+    }
+}
 
 /// A drawing too dear to hold or paint is refused at once.
 class HostileDrawing : public testing::TestWithParam<std::pair<const char*, std::string>> {};

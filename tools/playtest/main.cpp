@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     try {
         std::optional<FileStore> store;
         if (!data.empty()) options.store = &store.emplace(data, console);
-        if (!settings.empty()) options.settings = readSettings(settings);
+        if (!settings.empty()) options.settings = readSettings(settings, console);
         return *random ? runRandomPlayer(options) : runCommands(options, script);
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';

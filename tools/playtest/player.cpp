@@ -21,7 +21,7 @@ Mainclass::Setup setupFor(QuietDevice& device, Downloader& downloader, const Ran
                           const PlayerOptions& options) {
     return {
         .device = {device, options.store ? *options.store : device, downloader, device,
-                   options.console ? *options.console : device, device},
+                   options.console ? *options.console : device, device, device},
         .settings = options.settings.value_or(Settings{}),
         .library = Library(resourceDirectory() / "art"),
         .levels = options.levels,

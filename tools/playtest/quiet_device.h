@@ -8,7 +8,7 @@
 namespace pelloran {
 
 /// A device that does nothing but remember what it was asked.
-struct QuietDevice final : Sound, Store, Browser, Console, Application {
+struct QuietDevice final : Sound, Store, Browser, Console, Application, Watch {
     void playTune() override {
         tunePlaying = true;
         ++tuneStarts;
@@ -27,6 +27,8 @@ struct QuietDevice final : Sound, Store, Browser, Console, Application {
     void write(const std::string& line) override { lines.push_back(line); }
     void keepAwake() override { awake = true; }
     void exit() override { exited = true; }
+    /// Stands still unless a test has each look at it take time.
+    std::chrono::nanoseconds now() override { return wallTime += eachLook; }
 
     bool tunePlaying = false;
     int tuneStarts = 0;
@@ -37,6 +39,8 @@ struct QuietDevice final : Sound, Store, Browser, Console, Application {
     std::vector<std::string> lines;
     bool awake = false;
     bool exited = false;
+    std::chrono::nanoseconds wallTime{};
+    std::chrono::nanoseconds eachLook{};
 };
 
 }  // namespace pelloran

@@ -62,18 +62,13 @@ int frame(lua_State* lua) {
     return 1;
 }
 
-/// Charged by the clips that it builds, which the stage keeps until the event ends even if the
-/// next call removes them.
 int show(lua_State* lua) {
-    constexpr int costOfAClip = 40;
     Clip& clip = clipAt(lua);
-    const std::uint64_t before = clip.stage().clipsBuilt();
     if (lua_type(lua, 2) == LUA_TSTRING) {
         clip.show(lua_tostring(lua, 2));
     } else {
         clip.show(static_cast<int>(numberAt(lua, 2)));
     }
-    Sandbox::of(lua).charge(costOfAClip * static_cast<int>(clip.stage().clipsBuilt() - before));
     return 0;
 }
 

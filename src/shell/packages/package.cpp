@@ -89,13 +89,15 @@ void Package::load(const std::string& bytes) {
     if (script == files.end()) throw std::runtime_error("it has no level.lua");
 
     // Its handlers keep the sandbox alive too, and end with the content.
-    sandbox_ = std::make_shared<Sandbox>(container_.stage(), [this](const std::string& reason) {
-        report(reason);
-        if (!container_.onDisplay()) return;
-        if (Clip* content = container_.find("package")) content->stopAll();  // its timers with it
-        shell_.options().setVisible(true);  // the way out, wherever the script left it
-        shell_.ophide().setVisible(false);
-    });
+    sandbox_ = std::make_shared<Sandbox>(
+        container_.stage(), shell_.setup().device.watch, [this](const std::string& reason) {
+            report(reason);
+            if (!container_.onDisplay()) return;
+            if (Clip* content = container_.find("package"))
+                content->stopAll();             // its timers with it
+            shell_.options().setVisible(true);  // the way out, wherever the script left it
+            shell_.ophide().setVisible(false);
+        });
     // Its artwork may be measured on any thread, and outlive the visit.
     const std::weak_ptr<Sandbox> sandbox = sandbox_;
     const auto failed = [sandbox](const std::string& reason) {

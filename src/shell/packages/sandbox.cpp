@@ -19,6 +19,17 @@ constexpr int costOfAnEvent = 1000;
 /// element, since it passes no instruction counts.
 constexpr std::size_t bytesPerInstruction = 16;
 constexpr int instructionsPerElement = 16;
+/// What the stage does for a call, in instructions: each clip that it builds (which it keeps until
+/// the event ends, even if the next call removes it), each that it looks at in a walk over the tree
+/// (for bounds, a path or a removal) and each text that it lays out.
+constexpr std::uint64_t costOfAClip = 40;
+constexpr std::uint64_t costOfAVisit = 16;
+constexpr std::uint64_t costOfALayout = 80'000;
+/// Whatever its instruction count, a script that holds frame after frame for longer than this,
+/// for this long in all, is stopped: some of the work done for it is not counted.
+constexpr std::chrono::nanoseconds longestFrame = 50ms;
+constexpr std::chrono::nanoseconds longestHold = 2s;
+constexpr Duration frameTime = 16ms;
 /// Longer texts would make a single comparison take as long as thousands of instructions.
 constexpr std::size_t mostStringBytes = 4 << 10;
 
@@ -77,8 +88,11 @@ void openLibraries(lua_State* lua) {
 
 }  // namespace
 
-Sandbox::Sandbox(const Stage& stage, std::function<void(const std::string&)> stopped)
-    : stage_(stage), stopped_(std::move(stopped)), lua_(lua_newstate(allocate, this)) {
+Sandbox::Sandbox(const Stage& stage, Watch& watch, std::function<void(const std::string&)> stopped)
+    : stage_(stage),
+      watch_(watch),
+      stopped_(std::move(stopped)),
+      lua_(lua_newstate(allocate, this)) {
     if (!lua_) throw std::bad_alloc();
     lua_sethook(
         lua_, [](lua_State* lua, lua_Debug*) { of(lua).charge(instructionsPerCheck); },
@@ -132,7 +146,46 @@ Callback Sandbox::callback(int index) {
 void Sandbox::charge(int instructions) {
     allowance_ -= instructions;
     if (!running_) luaL_error(lua_, "the script has been stopped");
-    if (allowance_ < 0) luaL_error(lua_, "the script works too long");
+    if (allowance_ < 0 || heldTooLong()) luaL_error(lua_, "the script works too long");
+}
+
+/// What the stage does during a call is charged to it, but for what handlers that it runs do in
+/// calls of their own, which they pay for.
+void Sandbox::enterCall() {
+    if (calls_++ > 0) {
+        chargeEffort();
+    } else {
+        effortSeen_ = stage_.effort();
+    }
+}
+
+void Sandbox::leaveCall() {
+    --calls_;
+    chargeEffort();
+}
+
+void Sandbox::chargeEffort() {
+    const Stage::Effort& now = stage_.effort();
+    const std::uint64_t cost = costOfAClip * (now.clipsBuilt - effortSeen_.clipsBuilt) +
+                               costOfAVisit * (now.clipsVisited - effortSeen_.clipsVisited) +
+                               costOfALayout * (now.layoutsMade - effortSeen_.layoutsMade);
+    effortSeen_ = now;
+    charge(static_cast<int>(std::min<std::uint64_t>(cost, instructionsPerFrame + 1)));
+}
+
+bool Sandbox::heldTooLong() {
+    const std::chrono::nanoseconds spent = spent_ + (begun_ ? watch_.now() - *begun_ : 0ns);
+    return spent > longestFrame && held_ + spent >= longestHold;
+}
+
+/// A frame that the script held too long adds to those before it only if they were held too long,
+/// and it follows the last of them.
+void Sandbox::beginFrame() {
+    const bool following = refilledAt_ && stage_.now() - *refilledAt_ < 2 * frameTime;
+    held_ = following && spent_ > longestFrame ? held_ + spent_ : 0ns;
+    spent_ = 0ns;
+    refilledAt_ = stage_.now();
+    allowance_ = instructionsPerFrame;
 }
 
 void Sandbox::stop(const std::string& reason) {
@@ -176,9 +229,12 @@ void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::si
 void Sandbox::protect(const std::function<void(lua_State*)>& work) {
     stopIfAsked();
     if (!running_) return;
-    if (!refilledAt_ || stage_.now() - *refilledAt_ >= 16ms) {
-        refilledAt_ = stage_.now();
-        allowance_ = instructionsPerFrame;
+    if (!refilledAt_ || stage_.now() - *refilledAt_ >= frameTime) beginFrame();
+    // Work for a call that runs a handler is part of the outer work.
+    const bool outermost = !begun_;
+    if (outermost) {
+        begun_ = watch_.now();
+        calls_ = 0;  // what an error left
     }
     lua_pushcfunction(lua_, [](lua_State* lua) {
         (*static_cast<const std::function<void(lua_State*)>*>(lua_topointer(lua, 1)))(lua);
@@ -188,6 +244,7 @@ void Sandbox::protect(const std::function<void(lua_State*)>& work) {
     lua_pushcfunction(lua_, describeError);
     lua_insert(lua_, -3);
     const int status = lua_pcall(lua_, 1, 0, -3);
+    if (outermost) spent_ += watch_.now() - *std::exchange(begun_, std::nullopt);
     const std::string reason = status == LUA_OK ? "" : lua_tostring(lua_, -1);
     lua_pop(lua_, status == LUA_OK ? 1 : 2);
     if (status != LUA_OK) stop(reason);

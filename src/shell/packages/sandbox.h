@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "device/device.h"
 #include "drawing/source_file.h"
 #include "stage/stage.h"
 
@@ -14,8 +15,10 @@ namespace pelloran {
 /// Its first error stops it for good.
 class Sandbox : public std::enable_shared_from_this<Sandbox> {
 public:
-    /// Work is rationed by the stage's time. `stopped` is told why, once.
-    Sandbox(const Stage& stage, std::function<void(const std::string& reason)> stopped);
+    /// Work is rationed by the stage's time, and bounded by the world's. `stopped` is told why,
+    /// once.
+    Sandbox(const Stage& stage, Watch& watch,
+            std::function<void(const std::string& reason)> stopped);
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
     ~Sandbox();
@@ -35,31 +38,50 @@ public:
     void stopLater(const std::string& reason);
     void stopIfAsked();
 
-    /// Makes a function fit to be called from Lua: what it throws becomes a Lua error.
+    /// Makes a function fit to be called from Lua: what it throws becomes a Lua error, and the
+    /// work that it does on the stage is charged.
     template <int (*function)(lua_State*)>
     static int guarded(lua_State* lua) {
-        of(lua).charge(costOfACall);
+        Sandbox& sandbox = of(lua);
+        sandbox.charge(costOfACall);
+        sandbox.enterCall();
+        int results = 0;
         try {
-            return function(lua);
+            results = function(lua);
         } catch (const std::exception& error) {
             return luaL_error(lua, "%s", error.what());
         }
+        sandbox.leaveCall();
+        return results;
     }
 
 private:
     static constexpr int costOfACall = 200;
 
+    void enterCall();
+    void leaveCall();
+    void chargeEffort();
+    bool heldTooLong();
+    void beginFrame();
     static void* allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
     void protect(const std::function<void(lua_State*)>& work);
     static int describeError(lua_State* lua);
 
     const Stage& stage_;
+    Watch& watch_;
     std::function<void(const std::string&)> stopped_;
     bool running_ = true;
     std::size_t bytes_ = 0;
     int callbacks_ = 0;
     int allowance_ = 0;  // instructions
+    int calls_ = 0;      // to the game, one within another, in the work in hand
+    Stage::Effort effortSeen_;
     std::optional<Duration> refilledAt_;
+    // The world's time that the script took in the frame, in the frames before it that it held
+    // too long, one after another, and when the work in hand began.
+    std::chrono::nanoseconds spent_{};
+    std::chrono::nanoseconds held_{};
+    std::optional<std::chrono::nanoseconds> begun_;
     lua_State* lua_;
     std::mutex mutex_;  // for what follows
     std::optional<std::string> asked_;
