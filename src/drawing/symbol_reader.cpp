@@ -178,11 +178,11 @@ void SymbolReader::placeArtwork(const Nodes& run, const Context& context, Symbol
 
 void SymbolReader::readTextField(pugi::xml_node text, const Nodes& styles, Symbol& field) const {
     field.text = text.text().get();
-    field.lettering = [sources = sources_, text, styles, origin = field.origin,
-                       failed = failed_](const std::string& words) {
+    field.lettering = [sources = sources_, text, styles, origin = field.origin, failed = failed_,
+                       painter = painter_](const std::string& words) {
         const Piece piece{{text}, styles, true, words};
         return svgArtwork({[sources, piece] { return piece.content(*sources); }, origin,
-                           sources->styles(), failed});
+                           sources->styles(), failed, painter});
     };
 }
 
@@ -194,8 +194,9 @@ std::shared_ptr<const Artwork> SymbolReader::artworkOf(const Nodes& run, const N
         for (const pugi::xml_node element : run) painted += unfolded(element);
         if (painted > mostPainted) sources_->fail(run.front(), "it unfolds to too much to paint");
         const Piece piece{run, styles, unplaced};
-        artwork = svgArtwork({[sources = sources_, piece] { return piece.content(*sources); },
-                              sources_->describe(run.front()), sources_->styles(), failed_});
+        artwork =
+            svgArtwork({[sources = sources_, piece] { return piece.content(*sources); },
+                        sources_->describe(run.front()), sources_->styles(), failed_, painter_});
     }
     return artwork;
 }

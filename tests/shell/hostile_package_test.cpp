@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "support/content_server.h"
+#include "support/scratch.h"
 
 namespace pelloran {
 namespace {
@@ -140,6 +141,49 @@ INSTANTIATE_TEST_SUITE_P(
                 nestedClips(4) + "<g id='level' data-frames='2'><use data-on='2' data-name='many' "
                                  "href='#c4'/></g>"},
         Hostile{"an error that is a table", "level.lua:1: an error (table)", inPlay("error({})")}));
+
+struct Overrun {
+    const char* what;
+    /// A painter planted in its place, or none.
+    std::string plant;
+    PainterBounds bounds;
+    const char* reason;
+};
+
+class PainterOverrun : public testing::TestWithParam<Overrun> {};
+
+/// Here the drawing's artwork is measured as the package loads, and so the indicator stays.
+TEST_P(PainterOverrun, StopsThePackageWithItsReasonAndTheGameGoesOn) {
+    const Overrun& overrun = GetParam();
+    SCOPED_TRACE(overrun.what);
+    const Deadline deadline(20s);
+    const Scratch scratch;
+    PlayerOptions options{.level = 11, .painterBounds = overrun.bounds};
+    if (!overrun.plant.empty()) {
+        options.painter = scratch.write("painter", "#!/bin/sh\n" + overrun.plant + "\n");
+        std::filesystem::permissions(options.painter, std::filesystem::perms::owner_all);
+    }
+    const ContentServer server(
+        zipOf({{"level.lua", ""},
+               {"level.svg",
+                "<svg><g id='level'><rect width='9' height='9'/><g data-name='a'/>"
+                "<circle r='9'/></g></svg>"}}));
+    options.settings = server.settings();
+    Player player(options);
+    player.awaitDownload();
+    play(player,
+         "wait 3000; expect shown loader_mc; tap options; wait 500; tap levelSelectBtn; "
+         "expect screen levelpage");
+    EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr(overrun.reason)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measuring, PainterOverrun,
+    testing::Values(
+        Overrun{"an abort", "kill -ABRT $$", {}, "the painter ended on signal 6 (SIGABRT)"},
+        Overrun{"a hang", "exec sleep 60", {.time = 1s}, "painting it takes longer than 1000 ms"},
+        Overrun{
+            "too little memory", "", {.memory = 40 << 20}, "painting it needs more than 40 MB"}));
 
 /// A drawing too dear to hold or paint is refused at once.
 class HostileDrawing : public testing::TestWithParam<std::pair<const char*, std::string>> {};
