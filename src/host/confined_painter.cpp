@@ -82,11 +82,14 @@ void ConfinedPainter::run(const PainterJob& job, const std::string& document,
     giveBack(process);
 }
 
+/// The other jobs end too, and with the same reason: the first to be heard is the one said.
 void ConfinedPainter::overran(const std::string& reason) const {
     const std::scoped_lock lock(mutex_);
     if (!overrun_) overrun_ = reason;
+    // None of them has been waited for yet, and so none of their ids has gone to another process.
+    for (const pid_t id : busy_) kill(id, SIGKILL);
     freed_.notify_all();
-    throw Fault(reason);
+    throw Fault(*overrun_);
 }
 
 ConfinedPainter::Process ConfinedPainter::take() const {
@@ -97,12 +100,16 @@ ConfinedPainter::Process ConfinedPainter::take() const {
     if (!idle_.empty()) {
         const Process process = idle_.back();
         idle_.pop_back();
+        busy_.push_back(process.id);
         return process;
     }
     ++running_;
     lock.unlock();
     try {
-        return start();
+        const Process process = start();
+        lock.lock();
+        busy_.push_back(process.id);
+        return process;
     } catch (...) {
         lock.lock();
         --running_;
@@ -135,11 +142,16 @@ ConfinedPainter::Process ConfinedPainter::start() const {
 
 void ConfinedPainter::giveBack(Process process) const {
     const std::scoped_lock lock(mutex_);
+    std::erase(busy_, process.id);
     idle_.push_back(process);
     freed_.notify_one();
 }
 
 std::string ConfinedPainter::reap(Process process) const {
+    {
+        const std::scoped_lock lock(mutex_);
+        std::erase(busy_, process.id);
+    }
     close(process.socket);
     int status = 0;
     while (waitpid(process.id, &status, 0) < 0 && errno == EINTR) {

@@ -49,6 +49,7 @@ private:
     void giveBack(Process process) const;
     /// Waits for a process that is ending or was killed, and says why it ended.
     std::string reap(Process process) const;
+    /// Ends the drawing's painting, for this and every later job.
     [[noreturn]] void overran(const std::string& reason) const;
 
     std::filesystem::path program_;
@@ -56,6 +57,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable freed_;
     mutable std::vector<Process> idle_;
+    mutable std::vector<pid_t> busy_;
     mutable int running_ = 0;  // idle or at work
     mutable std::optional<std::string> overrun_;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "drawing/pixels.h"
@@ -18,6 +19,10 @@ std::string documentOf(const std::string& elements) {
 }
 
 const std::string square = documentOf("<rect x='2' y='3' width='4' height='5' fill='#0f0'/>");
+/// Noise of many octaves, which takes hours.
+const std::string noise = documentOf(
+    "<filter id='f'><feTurbulence baseFrequency='0.5' numOctaves='100000000'/></filter>"
+    "<rect width='16' height='16' filter='url(#f)'/>");
 
 std::vector<std::uint32_t> paintedBy(const DocumentPainter& painter, const std::string& document) {
     std::vector<std::uint32_t> pixels(16 * 16);
@@ -74,11 +79,7 @@ TEST_P(Overrunning, IsStoppedWithItsReasonAndSoIsTheRestOfTheDrawing) {
 INSTANTIATE_TEST_SUITE_P(
     Bounds, Overrunning,
     testing::Values(
-        Overrun{"noise of many octaves",
-                documentOf("<filter id='f'><feTurbulence baseFrequency='0.5' "
-                           "numOctaves='100000'/></filter><rect width='16' height='16' "
-                           "filter='url(#f)'/>"),
-                "takes longer than 500 ms"},
+        Overrun{"noise of many octaves", noise, "takes longer than 500 ms"},
         Overrun{"a dash for each hundredth of a long stroke",
                 documentOf("<circle r='1e5' fill='none' stroke='#000' "
                            "stroke-dasharray='0.01'/>"),
@@ -87,6 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
                 documentOf("<pattern id='p' width='1' height='1'><text font-size='1e9'>W</text>"
                            "</pattern><rect width='16' height='16' fill='url(#p)'/>"),
                 "signal 6 (SIGABRT)"}));
+
+TEST(ConfinedPainter, TheFirstJobPastItsBoundEndsTheOthersWithItsReason) {
+    using std::chrono::milliseconds;
+    const ConfinedPainter painter(painterProgram(), {.time = milliseconds(1000)});
+    const auto start = std::chrono::steady_clock::now();
+    std::string second;
+    std::thread later([&] {
+        std::this_thread::sleep_for(milliseconds(500));
+        second = failureOf([&] { paintedBy(painter, noise); });
+    });
+    EXPECT_THAT(failureOf([&] { paintedBy(painter, noise); }), HasSubstr("longer than 1000 ms"));
+    later.join();
+    EXPECT_THAT(second, HasSubstr("longer than 1000 ms"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1400));
+}
 
 }  // namespace
 }  // namespace pelloran
