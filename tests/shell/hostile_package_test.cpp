@@ -1,4 +1,9 @@
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include <condition_variable>
 #include <cstdio>
@@ -184,6 +189,40 @@ INSTANTIATE_TEST_SUITE_P(
         Overrun{"a hang", "exec sleep 60", {.time = 1s}, "painting it takes longer than 1000 ms"},
         Overrun{
             "too little memory", "", {.memory = 40 << 20}, "painting it needs more than 40 MB"}));
+
+/// Sends `signal` to the painters that this program has started.
+void signalPainters(int signal) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string id;
+        std::string name;
+        std::string state;
+        pid_t parent = 0;
+        if (stat >> id >> name >> state >> parent && parent == getpid() &&
+            name == "(pelloran-painte)") {
+            kill(std::stoi(id), signal);
+        }
+    }
+}
+
+/// The piece that was being painted stays blank.
+TEST(PaintingInPlay, AnAbortStopsThePackageWithItsReasonAndTheOptionsStillLeadAway) {
+    const Deadline deadline(20s);
+    const ContentServer server(
+        zipOf({{"level.lua", inPlay("shell.options(false)")},
+               {"level.svg",
+                "<svg><g id='level'><rect width='1280' height='720' fill='#00f'/>"
+                "</g></svg>"}}));
+    Player player({.level = 11, .settings = server.settings()});
+    player.awaitDownload();
+    play(player, "wait 500; expect hidden options");
+    signalPainters(SIGABRT);
+    const Scratch scratch;
+    player.shot(scratch.path() / "picture.png");
+    play(player, "wait 500; tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
+    EXPECT_THAT(player.device().lines,
+                ElementsAre(HasSubstr("<rect>: the painter ended on signal 6 (SIGABRT)")));
+}
 
 /// A drawing too dear to hold or paint is refused at once.
 class HostileDrawing : public testing::TestWithParam<std::pair<const char*, std::string>> {};
