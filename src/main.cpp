@@ -2,6 +2,7 @@
 #include <random>
 
 #include "game/game.h"
+#include "host/confined_painter.h"
 #include "host/file_store.h"
 #include "host/frame_loop.h"
 #include "host/settings_file.h"
@@ -41,7 +42,8 @@ void play(const Options& options, Console& console) {
     Game game({
         .device = {speaker, store, downloader, browser, console, loop, watch},
         .settings = settings,
-        .library = Library(resourceDirectory() / "art"),
+        .library = Library(resourceDirectory() / "art",
+                           [] { return std::make_shared<ConfinedPainter>(painterProgram()); }),
         .levels = builtInLevels(),
         .random = seededRandom(std::random_device{}()),
     });

@@ -9,10 +9,11 @@
 
 namespace pelloran {
 
-Drawing::Drawing(std::vector<SourceFile> files, PaintingFailed failed)
+Drawing::Drawing(std::vector<SourceFile> files, PaintingFailed failed,
+                 std::shared_ptr<const DocumentPainter> painter)
     : lastFile_(files.empty() ? "" : files.back().name) {
     reader_ = std::make_shared<SymbolReader>(std::make_shared<Sources>(std::move(files)),
-                                             std::move(failed));
+                                             std::move(failed), std::move(painter));
 }
 
 std::shared_ptr<const Symbol> Drawing::symbol(const std::string& id) const {
@@ -22,13 +23,18 @@ std::shared_ptr<const Symbol> Drawing::symbol(const std::string& id) const {
 }
 
 Drawing Library::open(const std::filesystem::path& folder) const {
-    return withKit(read(folder));
+    return Drawing(withKitFiles(read(folder)));
 }
 
 Drawing Library::withKit(std::vector<SourceFile> files, PaintingFailed failed) const {
+    return Drawing(withKitFiles(std::move(files)), std::move(failed),
+                   outsidePainters_ ? outsidePainters_() : nullptr);
+}
+
+std::vector<SourceFile> Library::withKitFiles(std::vector<SourceFile> files) const {
     std::vector<SourceFile> all = read("kit");
     std::ranges::move(files, std::back_inserter(all));
-    return Drawing(std::move(all), std::move(failed));
+    return all;
 }
 
 std::vector<SourceFile> Library::read(const std::filesystem::path& folder) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/document_painter.h"
 #include "stage/symbol.h"
 
 namespace pelloran {
@@ -14,12 +15,14 @@ using PaintingFailed = std::function<void(const std::string& reason)>;
 
 /// Where artwork comes from. `content` gives the inside of its SVG document, and is only asked,
 /// from any thread, once the artwork is needed; `styles` are rules that it shares with others.
-/// Without `failed`, a failure to paint it is a fault.
+/// Without `failed`, a failure to paint it is a fault. Without `painter`, it is painted in this
+/// process.
 struct SvgSource {
     std::function<std::string()> content;
     std::string origin;
     std::shared_ptr<const std::string> styles = nullptr;
     PaintingFailed failed = {};
+    std::shared_ptr<const DocumentPainter> painter = nullptr;
 };
 
 /// Artwork that librsvg measures and paints.

@@ -179,11 +179,11 @@ void SymbolReader::readTextField(pugi::xml_node text, const Nodes& styles, Symbo
     // Code may give it words of its own, as long as any text.
     checkCost({text}, styles, Sources::longestText);
     field.text = text.text().get();
-    field.lettering = [sources = sources_, text, styles, origin = field.origin,
-                       failed = failed_](const std::string& words) {
+    field.lettering = [sources = sources_, text, styles, origin = field.origin, failed = failed_,
+                       painter = painter_](const std::string& words) {
         const Piece piece{{text}, styles, true, words};
         return svgArtwork({[sources, piece] { return piece.content(*sources); }, origin,
-                           sources->styles(), failed});
+                           sources->styles(), failed, painter});
     };
 }
 
@@ -193,8 +193,9 @@ std::shared_ptr<const Artwork> SymbolReader::artworkOf(const Nodes& run, const N
     if (!artwork) {
         checkCost(run, styles);
         const Piece piece{run, styles, unplaced};
-        artwork = svgArtwork({[sources = sources_, piece] { return piece.content(*sources); },
-                              sources_->describe(run.front()), sources_->styles(), failed_});
+        artwork =
+            svgArtwork({[sources = sources_, piece] { return piece.content(*sources); },
+                        sources_->describe(run.front()), sources_->styles(), failed_, painter_});
     }
     return artwork;
 }

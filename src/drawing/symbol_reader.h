@@ -14,8 +14,9 @@ namespace pelloran {
 /// one piece of artwork. docs/drawing.md gives the conventions.
 class SymbolReader {
 public:
-    SymbolReader(std::shared_ptr<const Sources> sources, PaintingFailed failed)
-        : sources_(std::move(sources)), failed_(std::move(failed)) {}
+    SymbolReader(std::shared_ptr<const Sources> sources, PaintingFailed failed,
+                 std::shared_ptr<const DocumentPainter> painter)
+        : sources_(std::move(sources)), failed_(std::move(failed)), painter_(std::move(painter)) {}
 
     const Sources& sources() const { return *sources_; }
     std::shared_ptr<const Symbol> read(pugi::xml_node element) { return read(element, {}); }
@@ -43,8 +44,9 @@ private:
     Cost referred(pugi::xml_node node, int depth);
 
     std::shared_ptr<const Sources> sources_;
-    PaintingFailed failed_;  // given to all its artwork
-    int elementsRead_ = 0;   // each time that they are used
+    PaintingFailed failed_;  // given to all its artwork, and so is the painter
+    std::shared_ptr<const DocumentPainter> painter_;
+    int elementsRead_ = 0;  // each time that they are used
     std::map<pugi::xml_node, bool> structured_;
     std::map<pugi::xml_node, Cost> unfolded_;
     // Both by element and inherited styles, so that views share the cabin and its textures.

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include "drawing/pixels.h"
 #include "host/line_drawing.h"
+#include "stage/fault.h"
 
 namespace pelloran {
 namespace {
@@ -18,6 +21,10 @@ constexpr std::size_t screensCached = 4;
 constexpr std::size_t screensPacked = 6;
 /// The nearest of what may be wanted next is made into textures too, so that it is at hand at once.
 constexpr std::size_t prospectsUploaded = 1;
+/// What the paintings of one picture may hold together, as textures: artwork from outside the game
+/// that would go past it is not painted, and its supplier is told. The game's own pictures hold
+/// a few screens.
+constexpr std::size_t screensInSight = 16;
 /// A longer slide is painted as it goes.
 constexpr double screensSwept = 6;
 constexpr int uploadsPerFrame = 12;
@@ -85,6 +92,8 @@ void Renderer::draw(const Clip& root) {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     toScreen_ = Affine::scaling(width / stageArea.width, height / stageArea.height);
+    screenBytes_ = 4 * static_cast<std::size_t>(width * height);
+    inSight_ = 0;
     const std::vector<Sprite> sprites = displayList(root, toScreen_);
     cache_.meet(sprites);
 
@@ -111,7 +120,6 @@ void Renderer::draw(const Clip& root) {
     SDL_SetRenderDrawColor(renderer_, 0x17, 0x13, 0x20, 0xFF);
     SDL_RenderClear(renderer_);
     for (std::size_t at = 0; at < sprites.size(); ++at) compose(sprites[at], sources[at]);
-    screenBytes_ = 4 * static_cast<std::size_t>(width * height);
     cache_.trim(screensCached * screenBytes_, screensPacked * screenBytes_);
 }
 
@@ -213,7 +221,16 @@ Renderer::Sources Renderer::sourcesWhileScaling(const Sprite& sprite) {
 
 Painting* Renderer::paintingAt(const Sprite& sprite, const Affine& transform, const Rect& seen) {
     const auto order = orderFor(sprite, transform, seen);
-    return order ? &cache_.obtain(sprite.artwork, order->needed, order->subject) : nullptr;
+    if (!order) return nullptr;
+    const std::size_t bytes = Painting::expectedBytes(order->subject);
+    const std::size_t most = screensInSight * screenBytes_;
+    if (inSight_ + bytes > most &&
+        sprite.artwork->absorb(
+            Fault(fmt::format("the paintings in sight need more than {} MB", most >> 20)))) {
+        return nullptr;
+    }
+    inSight_ += bytes;
+    return &cache_.obtain(sprite.artwork, order->needed, order->subject);
 }
 
 /// What drawing the sprite will ask for first: while it grows or shrinks, that is where it ends.

@@ -68,6 +68,7 @@ private:
     PaintingCache cache_;
     Affine toScreen_;
     std::size_t screenBytes_ = 0;  // of the whole picture
+    std::size_t inSight_ = 0;      // what the paintings of the picture in hand will hold at most
     bool stopping_ = false;
     // The cache may let a painting go once a frame has ended, and another may then be made at its
     // address: so these hold addresses for the frame in hand only, and serials from one to the

@@ -38,9 +38,13 @@ bool isWebAddress(std::string_view address) {
                address, [](unsigned char letter) { return letter <= ' ' || letter == 0x7F; });
 }
 
-std::filesystem::path resourceDirectory() {
+std::filesystem::path programDirectory() {
     const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
-    const std::filesystem::path program = base ? base.get() : ".";
+    return base ? base.get() : ".";
+}
+
+std::filesystem::path resourceDirectory() {
+    const std::filesystem::path program = programDirectory();
     const std::filesystem::path built = program / "share/pelloran";
     return std::filesystem::exists(built) ? built : program / "../share/pelloran";
 }

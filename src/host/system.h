@@ -32,6 +32,8 @@ public:
 /// http or https, with no blank or control character.
 bool isWebAddress(std::string_view address);
 
+/// Where the running program is, with the programs that it runs.
+std::filesystem::path programDirectory();
 /// Holds the art folder and the tune, in a build and in an installation alike.
 std::filesystem::path resourceDirectory();
 std::filesystem::path userDataDirectory();

@@ -50,6 +50,8 @@ TEST(Program, InstalledItHasAMenuEntryIconsAndMetadataThatValidate) {
     ASSERT_EQ(status, 0) << output;
     EXPECT_THAT(output,
                 HasSubstr("Exec=\"" + (scratch.path() / "installed/bin/pelloran").string()));
+    // Beside the game, which paints level packages with it.
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() / "installed/bin/pelloran-painter"));
 
     const auto icons = scratch.path() / "installed/share/icons/hicolor";
     EXPECT_TRUE(std::filesystem::exists(icons / "scalable/apps/invalid.pelloran.Pelloran.svg"));

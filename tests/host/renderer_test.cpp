@@ -103,5 +103,46 @@ TEST(Painting, AFailureIsHandedOnWhereItIsTakenCareOfAndElseIsAFault) {
     }
 }
 
+/// A whole screen of grey, from outside the game or not.
+struct Sheet final : Artwork {
+    explicit Sheet(bool outside) : outside(outside) {}
+    Rect bounds() const override { return stageArea; }
+    void paint(const Affine& /*toPixels*/, const Pixels& target) const override {
+        std::fill(target.begin(), target.end(), 0xFF808080U);
+        painted = true;
+    }
+    bool absorb(const std::exception& error) const override {
+        if (outside) reasons.emplace_back(error.what());
+        return outside;
+    }
+
+    bool outside;
+    mutable std::atomic<bool> painted = false;
+    mutable std::vector<std::string> reasons;
+};
+
+/// Sixteen screens are held in sight, and the game's own drawings are never held back.
+TEST(Painting, ArtworkFromOutsidePastTheBudgetInSightIsNotPaintedAndItsSupplierIsTold) {
+    for (const bool outside : {true, false}) {
+        auto symbol = std::make_shared<Symbol>();
+        std::vector<std::shared_ptr<Sheet>> sheets;
+        for (int sheet = 0; sheet < 18; ++sheet) {
+            sheets.push_back(std::make_shared<Sheet>(outside));
+            symbol->placements.emplace_back().artwork = sheets.back();
+            symbol->placements.back().frames = {true};
+        }
+        Stage stage;
+        stage.root().add(symbol, "top");
+        Offscreen screen(640, 360);
+        screen.picture(stage.root());
+        const auto painted =
+            std::ranges::count_if(sheets, [](const auto& sheet) { return sheet->painted.load(); });
+        // With their borders of a pixel, sixteen screens are a little more than fifteen pictures.
+        EXPECT_EQ(painted, outside ? 15 : 18);
+        const std::vector<std::string> told{"the paintings in sight need more than 14 MB"};
+        EXPECT_EQ(sheets.back()->reasons, outside ? told : std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace pelloran

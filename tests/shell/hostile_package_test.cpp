@@ -1,10 +1,16 @@
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
 
 #include "support/content_server.h"
+#include "support/scratch.h"
 
 namespace pelloran {
 namespace {
@@ -170,6 +176,83 @@ TEST(HostilePackage, HoldingFrameAfterFrameIsStoppedWhateverItsInstructions) {
             EXPECT_THAT(player.device().lines, testing::IsEmpty()) << script;
         }
     }
+}
+
+struct Overrun {
+    const char* what;
+    /// A painter planted in its place, or none.
+    std::string plant;
+    PainterBounds bounds;
+    const char* reason;
+};
+
+class PainterOverrun : public testing::TestWithParam<Overrun> {};
+
+/// Here the drawing's artwork is measured as the package loads, and so the indicator stays.
+TEST_P(PainterOverrun, StopsThePackageWithItsReasonAndTheGameGoesOn) {
+    const Overrun& overrun = GetParam();
+    SCOPED_TRACE(overrun.what);
+    const Deadline deadline(20s);
+    const Scratch scratch;
+    PlayerOptions options{.level = 11, .painterBounds = overrun.bounds};
+    if (!overrun.plant.empty()) {
+        options.painter = scratch.write("painter", "#!/bin/sh\n" + overrun.plant + "\n");
+        std::filesystem::permissions(options.painter, std::filesystem::perms::owner_all);
+    }
+    const ContentServer server(
+        zipOf({{"level.lua", ""},
+               {"level.svg",
+                "<svg><g id='level'><rect width='9' height='9'/><g data-name='a'/>"
+                "<circle r='9'/></g></svg>"}}));
+    options.settings = server.settings();
+    Player player(options);
+    player.awaitDownload();
+    play(player,
+         "wait 3000; expect shown loader_mc; tap options; wait 500; tap levelSelectBtn; "
+         "expect screen levelpage");
+    EXPECT_THAT(player.device().lines, ElementsAre(HasSubstr(overrun.reason)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measuring, PainterOverrun,
+    testing::Values(
+        Overrun{"an abort", "kill -ABRT $$", {}, "the painter ended on signal 6 (SIGABRT)"},
+        Overrun{"a hang", "exec sleep 60", {.time = 1s}, "painting it takes longer than 1000 ms"},
+        Overrun{
+            "too little memory", "", {.memory = 40 << 20}, "painting it needs more than 40 MB"}));
+
+/// Sends `signal` to the painters that this program has started.
+void signalPainters(int signal) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string id;
+        std::string name;
+        std::string state;
+        pid_t parent = 0;
+        if (stat >> id >> name >> state >> parent && parent == getpid() &&
+            name == "(pelloran-painte)") {
+            kill(std::stoi(id), signal);
+        }
+    }
+}
+
+/// The piece that was being painted stays blank.
+TEST(PaintingInPlay, AnAbortStopsThePackageWithItsReasonAndTheOptionsStillLeadAway) {
+    const Deadline deadline(20s);
+    const ContentServer server(
+        zipOf({{"level.lua", inPlay("shell.options(false)")},
+               {"level.svg",
+                "<svg><g id='level'><rect width='1280' height='720' fill='#00f'/>"
+                "</g></svg>"}}));
+    Player player({.level = 11, .settings = server.settings()});
+    player.awaitDownload();
+    play(player, "wait 500; expect hidden options");
+    signalPainters(SIGABRT);
+    const Scratch scratch;
+    player.shot(scratch.path() / "picture.png");
+    play(player, "wait 500; tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
+    EXPECT_THAT(player.device().lines,
+                ElementsAre(HasSubstr("<rect>: the painter ended on signal 6 (SIGABRT)")));
 }
 
 /// A drawing too dear to hold or paint is refused at once.

@@ -23,7 +23,10 @@ Mainclass::Setup setupFor(QuietDevice& device, Downloader& downloader, const Ran
         .device = {device, options.store ? *options.store : device, downloader, device,
                    options.console ? *options.console : device, device, device},
         .settings = options.settings.value_or(Settings{}),
-        .library = Library(resourceDirectory() / "art"),
+        .library = Library(resourceDirectory() / "art",
+                           [program = options.painter, bounds = options.painterBounds] {
+                               return std::make_shared<ConfinedPainter>(program, bounds);
+                           }),
         .levels = options.levels,
         .random = [&random] { return random(); },
     };

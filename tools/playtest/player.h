@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "host/confined_painter.h"
 #include "host/web_downloader.h"
 #include "levels/levels.h"
 #include "playtest/quiet_device.h"
@@ -33,6 +34,9 @@ struct PlayerOptions {
     Store* store = nullptr;
     Console* console = nullptr;
     LevelClasses levels = builtInLevels();
+    /// What paints the drawings of level packages, and within which bounds.
+    std::filesystem::path painter = painterProgram();
+    PainterBounds painterBounds{};
 };
 
 /// Runs the whole game without a window, on virtual time, and touches it only as a finger could.

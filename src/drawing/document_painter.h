@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "stage/geometry.h"
+
+namespace pelloran {
+
+struct Pixels;
+
+/// Measures and paints whole SVG documents, on any thread. Each failure is a Fault that says why.
+class DocumentPainter {
+public:
+    virtual ~DocumentPainter() = default;
+    /// The ink and the outline of the document's element `artwork-root`, together.
+    virtual Rect measure(const std::string& document) const = 0;
+    /// Paints the document's viewport onto `target`, which is blank.
+    virtual void paint(const std::string& document, const Pixels& target) const = 0;
+};
+
+/// Paints with librsvg on the calling thread.
+const DocumentPainter& painterInProcess();
+
+}  // namespace pelloran

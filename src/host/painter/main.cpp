@@ -1,0 +1,110 @@
+// Paints artwork from outside the game, for the game, in a process of its own: whatever a drawing
+// makes the library do, it can end only this process. Jobs come over the socket at descriptor 3,
+// one at a time, until the game closes it. The only argument is the memory that the process may
+// map, in bytes.
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "drawing/document_painter.h"
+#include "drawing/pixels.h"
+#include "host/painter_link.h"
+#include "stage/fault.h"
+
+using namespace pelloran;
+
+// Every allocation that the libraries make passes here. One that is refused ends the process
+// with a status of its own, so that the game can say that it was the memory limit: in the
+// libraries, such a failure would be an abort like any other, or worse, a null to carry on with.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+}
+
+namespace {
+
+void* granted(void* block, std::size_t size) {
+    if (!block && size != 0) _exit(painterOutOfMemory);
+    return block;
+}
+
+bool isAlignment(std::size_t alignment) {
+    return alignment != 0 && (alignment & (alignment - 1)) == 0;
+}
+
+}  // namespace
+
+extern "C" {
+void* malloc(std::size_t size) noexcept {
+    return granted(__libc_malloc(size), size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    return granted(__libc_calloc(count, size), count * size);
+}
+void* realloc(void* block, std::size_t size) noexcept {
+    return granted(__libc_realloc(block, size), size);
+}
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    return granted(__libc_memalign(alignment, size), size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    return memalign(alignment, size);
+}
+int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept {
+    if (!isAlignment(alignment) || alignment % sizeof(void*) != 0) return EINVAL;
+    *block = memalign(alignment, size);
+    return 0;
+}
+}
+
+namespace {
+
+constexpr int game = 3;
+
+void answer(bool failed, std::span<const std::byte> payload) {
+    const PainterAnswer header{failed ? 1U : 0U, 0, payload.size()};
+    if (!sendAll(game, bytesOf(header)) || !sendAll(game, payload)) std::exit(EXIT_FAILURE);
+}
+
+void serve(const PainterJob& job, const std::string& document) {
+    const DocumentPainter& painter = painterInProcess();
+    if (job.kind == PainterJob::Kind::measure) {
+        const Rect measured = painter.measure(document);
+        return answer(false, bytesOf(measured));
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(job.width) *
+                                      static_cast<std::size_t>(job.height));
+    painter.paint(document, {pixels.data(), job.width, job.height});
+    answer(false, std::as_bytes(std::span(pixels)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return EXIT_FAILURE;
+    const rlim_t memory = std::stoull(argv[1]);
+    const rlimit limit{memory, memory};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return EXIT_FAILURE;
+    // Each further heap would reserve much of the limit for itself.
+    mallopt(M_ARENA_MAX, 1);
+    for (;;) {
+        PainterJob job;
+        if (!receiveAll(game, bytesOf(job))) return EXIT_SUCCESS;
+        std::string document(job.documentBytes, '\0');
+        if (!receiveAll(game, std::as_writable_bytes(std::span(document)))) return EXIT_FAILURE;
+        try {
+            serve(job, document);
+        } catch (const Fault& error) {
+            const std::string reason = error.what();
+            answer(true, std::as_bytes(std::span(reason)));
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace pelloran {
+
+// What the game and a painter process say to each other over a socket. The game sends a job
+// followed by its document; the painter answers with an answer followed by its payload: the
+// pixels or the measure, or the reason that it failed.
+
+struct PainterJob {
+    enum class Kind : std::uint32_t { measure, paint };
+    Kind kind = Kind::measure;
+    std::int32_t width = 0;  ///< of the pixels to paint
+    std::int32_t height = 0;
+    std::uint32_t unused = 0;
+    std::uint64_t documentBytes = 0;
+};
+
+struct PainterAnswer {
+    std::uint32_t failed = 0;
+    std::uint32_t unused = 0;
+    std::uint64_t payloadBytes = 0;
+};
+
+/// What a painter ends with when it is refused memory.
+constexpr int painterOutOfMemory = 3;
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+/// Sends or receives all of `bytes`, waiting until `deadline` at most, if there is one. Returns
+/// whether all went; throws `PastDeadline` if time ran out.
+bool sendAll(int socket, std::span<const std::byte> bytes,
+             std::optional<Deadline> deadline = std::nullopt);
+bool receiveAll(int socket, std::span<std::byte> bytes,
+                std::optional<Deadline> deadline = std::nullopt);
+
+struct PastDeadline {};
+
+template <class Message>
+std::span<const std::byte> bytesOf(const Message& message) {
+    return std::as_bytes(std::span(&message, 1));
+}
+
+template <class Message>
+std::span<std::byte> bytesOf(Message& message) {
+    return std::as_writable_bytes(std::span(&message, 1));
+}
+
+}  // namespace pelloran
