@@ -90,6 +90,8 @@ void serve(const PainterJob& job, const std::string& document) {
 
 int main(int argc, char** argv) {
     if (argc != 2) return EXIT_FAILURE;
+    // What else the game had open is none of the painter's business.
+    if (close_range(game + 1, ~0U, 0) != 0) return EXIT_FAILURE;
     const rlim_t memory = std::stoull(argv[1]);
     const rlimit limit{memory, memory};
     if (setrlimit(RLIMIT_AS, &limit) != 0) return EXIT_FAILURE;
