@@ -9,6 +9,10 @@ namespace {
 SdlSubsystem startVideo() {
     // Wayland's library complains on the console if it is tried without a session.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    // A task bar matches the window to its menu entry by the X class, or by the Wayland
+    // application id. SDL 2 reads these two from the environment alone, as the video starts.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", PELLORAN_ID, 1);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", PELLORAN_ID, 1);
     return SdlSubsystem(SDL_INIT_VIDEO);
 }
 

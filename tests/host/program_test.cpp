@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <fmt/core.h>
 
 #include <cstring>
@@ -28,16 +29,27 @@ TEST(Program, InstalledAndWithoutSoundItIsPlayedIntoALevelAndLeftByTheBackKey) {
     EXPECT_THAT(output, HasSubstr("no sound"));
 }
 
-/// The width and the height that a PNG file's header gives.
-std::pair<int, int> sizeOfPng(const std::filesystem::path& file) {
-    const std::string header = readFile(file).substr(16, 8);
-    const auto number = [&](std::size_t at) {
-        int value = 0;
-        for (std::size_t byte = at; byte < at + 4; ++byte)
-            value = value * 256 + static_cast<unsigned char>(header[byte]);
-        return value;
-    };
-    return {number(0), number(4)};
+struct Icon {
+    int width;
+    int height;
+    /// Pixels that are neither clear nor opaque: the edges of shapes off the pixel grid.
+    int partlyCovered;
+};
+
+Icon readIcon(const std::filesystem::path& png) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    Icon icon{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), 0};
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; data && y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, data + y * cairo_image_surface_get_stride(surface) + x * 4, 4);
+            const std::uint32_t alpha = pixel >> 24;
+            icon.partlyCovered += alpha != 0 && alpha != 255 ? 1 : 0;
+        }
+    }
+    cairo_surface_destroy(surface);
+    return icon;
 }
 
 TEST(Program, InstalledItHasAMenuEntryIconsAndMetadataThatValidate) {
@@ -55,9 +67,14 @@ TEST(Program, InstalledItHasAMenuEntryIconsAndMetadataThatValidate) {
 
     const auto icons = scratch.path() / "installed/share/icons/hicolor";
     EXPECT_TRUE(std::filesystem::exists(icons / "scalable/apps/invalid.pelloran.Pelloran.svg"));
-    for (const int side : {16, 32, 48, 128, 512}) {
+    // The small sizes are drawn on their own pixel grid, not shrunk from the large drawing.
+    for (const int side : {16, 22, 24, 32, 48, 128, 512}) {
         const auto png = icons / fmt::format("{0}x{0}/apps/invalid.pelloran.Pelloran.png", side);
-        EXPECT_EQ(sizeOfPng(png), std::pair(side, side)) << png;
+        const Icon icon = readIcon(png);
+        EXPECT_EQ(std::pair(icon.width, icon.height), std::pair(side, side)) << png;
+        if (side <= 32) {
+            EXPECT_EQ(icon.partlyCovered, 0) << png;
+        }
     }
 }
 

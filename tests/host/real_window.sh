@@ -3,6 +3,7 @@
 # screen into level 2, to the phone, and out by the back key. Then it opens the menu on the full
 # screens of a 20:9 phone and a 4:3 tablet, each of which must show this one's menu stretched to it.
 # Usage: real_window.sh PROGRAM, or real_window.sh PROGRAM menu PICTURE to take the menu alone.
+# PROGRAM is an installed one, whose menu entry lies in ../share/applications.
 set -euo pipefail
 
 SDL_AUDIODRIVER=none "$1" --data data &
@@ -37,6 +38,14 @@ if [[ ${2:-} == menu ]]; then
   exit
 fi
 [[ $(xprop -name Pelloran _NET_WM_ICON) == *'Icon (128 x 128)'* ]] || { echo 'no window icon' >&2; exit 1; }
+# A task bar puts the window beside the entry whose name, and class, are the window's class.
+entry=$(echo "$(dirname "$1")"/../share/applications/*.desktop)
+class=$(xprop -name Pelloran WM_CLASS)
+wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+if [[ $class != *" = \"$wanted\", \"$wanted\"" || $(basename "$entry") != "$wanted.desktop" ]]; then
+  echo "the window's $class does not match the entry $entry" >&2
+  exit 1
+fi
 pictures=$(mktemp -d)
 trap 'kill $game 2>/dev/null || true; rm -rf "$pictures"' EXIT
 shoot "$pictures/menu.png"
