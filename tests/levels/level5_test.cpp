@@ -76,12 +76,13 @@ TEST_F(Level5, TheUnlockedVanShutsAgainAndShowsTheOrderFound) {
         tap hita11; expect frame compart 4; expect hidden compart.object24)");
 }
 
-TEST_F(Level5, TheGlassIsCleanedFromAfarAndOtherwiseLeadsNearer) {
+TEST_F(Level5, TheGlassIsCleanedAndItsTicketTurnedFromAfarAndOtherwiseLeadsNearer) {
     walk(player, "level5", "The squeegee");
     play(player, R"(select 24; wait 500; tap cloth1; tap cloth2; tap object25; tap close17; wait 500
         tap hitobj9; expect view s15; tap backbtn; wait 100
         select 25; tap hitobj9; expect view bg1; expect frame glass 2
-        tap hit1; tap backbtn; wait 100; expect frame glass 2; touch 610 220; expect view s15)");
+        tap hit1; tap backbtn; wait 100; expect frame glass 2; touch 610 220; expect view s15
+        tap backbtn; wait 100; tap ticket; expect view bg1; expect frame glass 3)");
     EXPECT_FALSE(holds(25));
 }
 
