@@ -54,6 +54,13 @@ struct DialLocks {
     }
     DialLock operator()(std::string dials, Combination target, Condition gate,
                         Actions actions) const;
+
+    /// The same locks, asking for their advert at another moment.
+    DialLocks withAdvert(Result::Advert advert) const {
+        DialLocks locks = *this;
+        locks.result.advert = advert;
+        return locks;
+    }
 };
 
 }  // namespace pelloran

@@ -17,6 +17,7 @@ void Puzzle::succeed(const Result& result) const {
     if (result.advert == Result::Advert::atSuccess) scene_.shell().interAdFun();
     Clip& owner = result.outlivesView ? scene_.clip() : clip_;
     const auto apply = [&result, &scene = scene_, &owner] {
+        if (result.advert == Result::Advert::beforeActions) scene.shell().interAdFun();
         perform(result.actions, scene, owner);
         if (result.advert == Result::Advert::afterActions) scene.shell().interAdFun();
     };

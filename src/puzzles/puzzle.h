@@ -6,7 +6,9 @@ namespace pelloran {
 
 /// What follows when a puzzle is solved.
 struct Result {
-    enum class Advert { atSuccess, afterActions, none };
+    /// When the full-screen advert is asked for: on the solving touch, or after the delay, just
+    /// before or just after the actions.
+    enum class Advert { atSuccess, beforeActions, afterActions, none };
 
     /// From the success to the actions; with none they run at once.
     Duration delay{};

@@ -54,7 +54,7 @@ void WipingPlay::startOver() {
 void WipingPlay::rub() {
     ++count_;
     for (const Wiping::Stage& stage : rules_.stages) {
-        if (count_ != stage.count) continue;
+        if (!stage.holdsAt(count_)) continue;
         if (stage.frame) clip().show(*stage.frame);
         if (stage.alpha) dirt().setAlpha(*stage.alpha);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +12,18 @@ namespace pelloran {
 /// A cloth to be rubbed over some dirt until that is gone, counting the moves of the finger that
 /// leave the cloth over it. Lifting the finger does not let go of the cloth; only an edge does.
 struct Wiping {
-    /// How clean the dirt looks once the count reaches this: a frame of the puzzle, or an opacity
-    /// of the dirt.
+    /// How clean the dirt looks while the count is from `count` to `through` (or at `count` alone):
+    /// a frame of the puzzle, or an opacity of the dirt. A range lets a puzzle sent back to its
+    /// dirty frame catch up at the next move.
     struct Stage {
         int count;
+        int through = 0;
         std::optional<int> frame{};
         std::optional<double> alpha{};
+
+        bool holdsAt(int moves) const {
+            return moves >= count && moves <= std::max(count, through);
+        }
     };
 
     std::string cloth;

@@ -134,7 +134,8 @@ void Scene::shake(double sideways) {
         if (container.item != closeUps_.openItem()) continue;
         Clip& held = clip_[container.path()];
         const int frame = held.frame();
-        if (frame >= container.shakenFrom() && frame < container.lastFrame) held.show(frame + 1);
+        // Once emptied, a container without a further frame stays where it is.
+        if (frame >= container.shakenFrom() && frame <= container.lastFrame) held.show(frame + 1);
     }
 }
 

@@ -24,7 +24,8 @@ struct Shake {
 };
 
 /// A panel's content that taps open, and that shaking the device or one more tap then empties
-/// onto its last frame, where its object lies. Its icon shows how far it was opened.
+/// onto its last frame, where its object lies. Its icon shows how far it was opened. A drawing may
+/// have one frame more, which a shake of the emptied container shows, with the object still there.
 struct ShakenContainer {
     /// A control that shows the next frame, setting a flag.
     struct Tap {

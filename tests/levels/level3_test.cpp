@@ -8,16 +8,18 @@ protected:
     Player player{{.level = 3}};
 };
 
-TEST_F(Level3, OnlyAFirmShakeMovesTheBagAndNeverPastItsItem) {
+TEST_F(Level3, OnlyAFirmShakeMovesTheBagOnceMorePastItsItemWhichStaysInReach) {
     play(player, R"(tap hit1; tap object1; select 1; wait 500; tilt 1; expect frame bag 1
         tap bhit; tilt 0.3; tilt -0.3; expect frame bag 2; tilt -0.31; expect frame bag 3
-        tilt 1; tilt 1; tilt 1; tilt 1; tilt 1; tilt 1; tap object2; tap close1; expect strip 2)");
+        tilt 1; tilt 1; tilt 1; tilt 1; expect frame bag 7; tilt 1; expect frame bag 8; tilt 1
+        expect frame bag 8; tap object2; tap close1; expect strip 2; expect frame obj1 7)");
 }
 
-TEST_F(Level3, TheTrousersOnlyShakeOnceUnbuttonedAndNeverPastTheirItem) {
+TEST_F(Level3, TheTrousersOnlyShakeOnceUnbuttonedAndOnceMorePastTheirItem) {
     walk(player, "level3", "The knife");
     play(player, R"(select 16; wait 500; tap pant1; tilt 1; expect frame pant 2
-        tap pant2; tilt 1; tilt 1; tilt 1; tilt 1; tilt 1; tap object17)");
+        tap pant2; tilt 1; tilt 1; tilt 1; expect frame pant 6; tilt 1; tilt 1
+        expect frame pant 7; tap object17)");
 }
 
 TEST_F(Level3, TheDialLocksStayShutUntilTheirCluesAreFound) {

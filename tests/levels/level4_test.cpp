@@ -8,13 +8,28 @@ protected:
     Player player{{.level = 4}};
 };
 
-TEST_F(Level4, OnlyAFirmShakeEmptiesTheBagAndTheSocksAndNeverPastTheirItems) {
+TEST_F(Level4, OnlyAFirmShakeEmptiesTheBagAndTheSocksAndMovesThemOnceMorePastTheirItems) {
     play(player, R"(tap hit3; tap object2; select 2; wait 500; tilt 1; expect frame bag 1
         tap bhit; tilt 0.3; tilt -0.3; expect frame bag 2; tilt -0.31; expect frame bag 3
-        tilt 1; tilt 1; tilt 1; tilt 1; tilt 1; tilt 1; tap object4; tap close2; wait 500
-        select 4; wait 500; tap pizza1; tap object5; tap close4; wait 500
+        tilt 1; tilt 1; tilt 1; tilt 1; tilt 1; tilt 1; expect frame bag 8; tap object4
+        tap close2; wait 500; select 4; wait 500; tap pizza1; tap object5; tap close4; wait 500
         select 5; wait 500; tilt 1; tap socks1; tilt 1; tilt 1; tilt 1; expect frame socks 5
-        tilt 1; tilt 1; tap object6; expect strip 5 6; tap close3; expect strip 6)");
+        tilt 1; tilt 1; tilt 1; expect frame socks 7; tap object6; expect strip 5 6; tap close3
+        expect strip 6)");
+}
+
+TEST_F(Level4, OnceShakenTheBagAndTheSocksAreEmptiedByShakingOnly) {
+    play(player, "tap hit3; tap object2; select 2; wait 500; tap bhit");
+    for (int frame = 3; frame <= 6; ++frame) {
+        play(player, "tilt 1");
+        EXPECT_FALSE(answers(player, "bhit1")) << "on frame " << frame;
+    }
+    play(player, R"(tilt 1; tap object4; tap close2; wait 500; select 4; wait 500; tap pizza1
+        tap object5; tap close4; wait 500; select 5; wait 500; tap socks1)");
+    for (int frame = 3; frame <= 5; ++frame) {
+        play(player, "tilt 1");
+        EXPECT_FALSE(answers(player, "socks2")) << "on frame " << frame;
+    }
 }
 
 TEST_F(Level4, ACartonsIconShowsHowFarItIsEaten) {

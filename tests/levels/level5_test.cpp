@@ -24,13 +24,18 @@ TEST_F(Level5, TheScissorsComeBackUntilTheirThirdCutWhicheverThatIs) {
     EXPECT_FALSE(holds(7));
 }
 
-// The guitar's icon leaves with the note, so the cone's rank must show in the guitar itself.
-TEST_F(Level5, TheGuitarShowsTheConesRankBeforeItsIconLeaves) {
+// The belt's sun, found while the guitar's panel stays open after its third tap, ranks first.
+TEST_F(Level5, TheConeIsFoundWhenTheGuitarsPanelClosesAfterItsThirdTap) {
     walk(player, "level5", "The guitar");
-    play(player, R"(select 4; wait 500; tap guitar1; tap guitar2
-        tap guitar3; expect shown guitar.numc; expect frame guitar.numc 1
-        tap object17; tap close11; wait 500)");
-    EXPECT_FALSE(holds(4));
+    play(player, R"(select 4; wait 500; tap guitar1; tap guitar2; tap close11; wait 500
+        select 1; wait 500; tap french1; tap french2; tap french3; tap french4; tap french5
+        tap french6; tap french7; tap object18; tap close13; wait 500
+        tap hit7; select 7; tap hitobj4; wait 300; select 7; tap hitobj11; wait 300; tap toy
+        select 18; tap hitobj5; select 4; wait 500; tap guitar3; wait 1200)");
+    EXPECT_THAT(player.scene()->clue().pusharr(), testing::ElementsAre(1));
+    play(player, "tap object17; tap close11; wait 500");
+    EXPECT_THAT(player.scene()->clue().pusharr(), testing::ElementsAre(1, 4));
+    EXPECT_FALSE(holds(4)) << "its icon leaves at the same close";
 }
 
 TEST_F(Level5, OnlyTheLastBalloonStaysHoweverQuicklyTheyArePopped) {
@@ -71,12 +76,13 @@ TEST_F(Level5, TheUnlockedVanShutsAgainAndShowsTheOrderFound) {
         tap hita11; expect frame compart 4; expect hidden compart.object24)");
 }
 
-TEST_F(Level5, TheGlassIsCleanedFromAfarAndOtherwiseLeadsNearer) {
+TEST_F(Level5, TheGlassIsCleanedAndItsTicketTurnedFromAfarAndOtherwiseLeadsNearer) {
     walk(player, "level5", "The squeegee");
     play(player, R"(select 24; wait 500; tap cloth1; tap cloth2; tap object25; tap close17; wait 500
         tap hitobj9; expect view s15; tap backbtn; wait 100
         select 25; tap hitobj9; expect view bg1; expect frame glass 2
-        tap hit1; tap backbtn; wait 100; expect frame glass 2; touch 610 220; expect view s15)");
+        tap hit1; tap backbtn; wait 100; expect frame glass 2; touch 610 220; expect view s15
+        tap backbtn; wait 100; tap ticket; expect view bg1; expect frame glass 3)");
     EXPECT_FALSE(holds(25));
 }
 

@@ -1,3 +1,5 @@
+#include "puzzles/dial_lock.h"
+#include "scene/view_scene.h"
 #include "support/play.h"
 
 namespace pelloran {
@@ -49,6 +51,44 @@ TEST_F(Dials, TheCubeForgetsAnUnfinishedFaceKeepsASolvedOneAndIsColouredByTheLas
     solve('l');
     play(player, R"(wait 500; tap interstitial; expect frame cube.v12 5
         tap close10; expect frame obj7 8; expect frame obj7.v1 5)");
+}
+
+/// Level 2's glove box with no gate, whose result notes whether the advert is up when it runs.
+PlayerOptions withAdvertNoted(Result::Advert advert, std::optional<bool>& advertUp) {
+    const auto setUp = [advert, &advertUp](Clip& clip, Mainclass& shell) {
+        const Action note = [&advertUp](Scene& scene, Clip&) {
+            advertUp = scene.clip().stage().root().find("adverts.interstitial") != nullptr;
+        };
+        const DialLock lock{.dials = "z",
+                            .target = {6, 4, 2, 2},
+                            .wiring = 300ms,
+                            .result = {500ms, {note}, advert}};
+        const Content content{.style = ViewScene::style(), .bindings = {{"puz1", lock, {"s6"}}}};
+        const std::vector<View> views{{.label = "bg1", .routes = {{"hit5", "s6"}}}};
+        clip.attach<ViewScene>(clip, shell, content, views);
+    };
+    return {.level = 2, .settings = Settings{}, .levels = {{"level2", {"level2", setUp}}}};
+}
+
+TEST(DialLock, AsksForItsAdvertOnTheSolvingTouchOrJustBeforeOrJustAfterItsResult) {
+    struct Case {
+        Result::Advert advert;
+        bool upAtSuccess;
+        bool upForTheResult;
+    };
+    using enum Result::Advert;
+    for (const Case& c : {Case{atSuccess, true, true}, Case{beforeActions, false, true},
+                          Case{afterActions, false, false}, Case{none, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.advert));
+        std::optional<bool> advertUp;
+        Player player(withAdvertNoted(c.advert, advertUp));
+        loadAdvert(player);
+        play(player, "tap hit5; wait 300; tap z1 5; tap z2 3; tap z3; tap z4");
+        EXPECT_EQ(player.clip("adverts").find("interstitial") != nullptr, c.upAtSuccess);
+        play(player, "wait 500");
+        EXPECT_EQ(advertUp, c.upForTheResult);
+        EXPECT_EQ(player.clip("adverts").find("interstitial") != nullptr, c.advert != none);
+    }
 }
 
 }  // namespace

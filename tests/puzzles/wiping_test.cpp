@@ -3,9 +3,9 @@
 namespace pelloran {
 namespace {
 
-class WipingTheTray : public testing::Test {
-protected:
-    WipingTheTray() {
+/// The tray's panel with the cloth grasped over the dirt, at a count of 1.
+struct Tray {
+    Tray() {
         walk(player, "level4", "The tray");
         play(player, "select 16; wait 500; select 15; tap hitobj3; press item1");
     }
@@ -18,6 +18,8 @@ protected:
 
     Player player{{.level = 4}};
 };
+
+class WipingTheTray : public testing::Test, protected Tray {};
 
 TEST_F(WipingTheTray, GetsCleanerInFourStagesAndFinishesOnce) {
     for (int frame = 2; const int moves : {149, 100, 100, 100}) {
@@ -48,6 +50,24 @@ TEST_F(WipingTheTray, KeepsItsCountAndItsClothWhileThePanelIsClosed) {
         select 16; wait 500; press 500 300)");
     EXPECT_EQ(frameAfter(49), 2);
     EXPECT_EQ(frameAfter(1), 5);
+}
+
+TEST(Wiping, ShownDirtyByAReopenCatchesUpWithinARangeAndNotPastIt) {
+    struct Case {
+        int countAtClose;
+        int frameAtClose;
+        int frameAfterNextMove;
+    };
+    // The count starts at 1; each frame holds from the first count of its range to the last.
+    for (const Case& c :
+         {Case{150, 3, 3}, Case{153, 3, 3}, Case{154, 3, 2}, Case{451, 6, 6}, Case{455, 6, 2}}) {
+        SCOPED_TRACE(c.countAtClose);
+        Tray tray;
+        EXPECT_EQ(tray.frameAfter(c.countAtClose - 1), c.frameAtClose);
+        play(tray.player, R"(release; tap close13; wait 500; select 16; wait 500
+            expect frame hash 2; press 600 320)");
+        EXPECT_EQ(tray.frameAfter(1), c.frameAfterNextMove);
+    }
 }
 
 TEST(Wiping, AsksForNoAdvert) {

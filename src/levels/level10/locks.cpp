@@ -51,8 +51,9 @@ Bindings locks() {
         .gate = gap2,
         .result = {300ms, {set(open3), release(plantChart), show("baseImage.swappuz", 2)}},
     };
-    // The weather station's bars for sun, rain, wind and lightning.
-    const DialLock car4 = dialLock({8, 5, 7, 9}, gap4, {set(open4), show("baseImage.lap", 2)});
+    // The weather station's bars for sun, rain, wind and lightning. Its advert comes first.
+    const DialLock car4 = dialLock.withAdvert(Result::Advert::beforeActions)(
+        {8, 5, 7, 9}, gap4, {set(open4), show("baseImage.lap", 2)});
     // The shapes on the receiver, from the largest to the smallest.
     const DialLock car5 = dialLock({4, 3, 2, 1}, open6, {set(open5), show("baseImage.boxx1", 2)});
 

@@ -44,15 +44,16 @@ Bindings locks() {
         .solved = openb,
         .result = {500ms, {set(openb), release(tin), release(tray), release(cookie), show(2)}},
     };
-    // The tray gets cleaner frame by frame; an edge of the panel takes the cloth away.
+    // The tray gets cleaner frame by frame, each for a few counts, so that a tray shown dirty
+    // again by its panel's closer catches up; an edge of the panel takes the cloth away.
     const Wiping clean{
         .cloth = "item1",
         .dirt = "hit",
         .dirtyFrame = 2,
-        .stages = {{.count = 150, .frame = 3},
-                   {.count = 250, .frame = 4},
-                   {.count = 350, .frame = 5},
-                   {.count = 450, .frame = 6}},
+        .stages = {{.count = 150, .through = 154, .frame = 3},
+                   {.count = 250, .through = 253, .frame = 4},
+                   {.count = 350, .through = 352, .frame = 5},
+                   {.count = 450, .through = 455, .frame = 6}},
         .firstCount = 1,
         .lastCount = 466,
         .edges = "re",

@@ -73,8 +73,7 @@ Bindings itemProps() {
         {"panel6_mc.balloon", balloon(ph5, m2)},
         {"panel9_mc.lighter", tapOpen("lighter", 2, "object16")},
         {"panel10_mc.sheet", Prop{}.target(1, "hitobj3").run(2, 7).on(7, {set(openpattern)})},
-        // The cone's rank shows in the guitar: its icon leaves the strip once the note is out.
-        {"panel11_mc.guitar", tapOpen("guitar", 3, "object17").on(4, {reveal(cone)})},
+        {"panel11_mc.guitar", tapOpen("guitar", 3, "object17")},
         {"panel12_mc.note", Prop{}.press(1, "clue1", {show(2)})},
         {"panel13_mc.fries", tapOpen("french", 7, "object18")},
         {"panel14_mc.suitcase", Prop{}.press(1, "suitcase1", {show(2)}).pickUp(3, "object26")},

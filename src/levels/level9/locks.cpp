@@ -31,11 +31,11 @@ TileSwap blue7() {
 }  // namespace
 
 Bindings locks() {
-    // The advert comes at once, or after the holder has been opened.
+    // The advert comes at once, or with the result: before the lunch box's, after the postcard's.
     const DialLocks dialLock{
         .dials = "s", .wiring = 0ms, .result = {.delay = 100ms, .outlivesView = true}};
-    DialLocks lateAdvert = dialLock;
-    lateAdvert.result.advert = afterActions;
+    const DialLocks lateAdvert = dialLock.withAdvert(afterActions);
+    const DialLocks earlyAdvert = dialLock.withAdvert(beforeActions);
     return {
         // The number on the parking permit. Frame 1 of a digit dial is 0.
         {"blue1", dialLock({6, 9, 3, 8}, gap, {set(open1), opens("bg1", "numbox")})},
@@ -46,8 +46,8 @@ Bindings locks() {
                              {set(open3), release(postcard), opens("bg1", "lett")})},
         // What lies in each compartment of the lunch box.
         {"blue4",
-         lateAdvert({3, 1, 4, 2}, gap2,
-                    {set(open4), release(lunchBox), opens("bg2", "g1"), opens("bg2", "g2")})},
+         earlyAdvert({3, 1, 4, 2}, gap2,
+                     {set(open4), release(lunchBox), opens("bg2", "g1"), opens("bg2", "g2")})},
         // The keys that the shapes on the phone mark.
         {"blue5", dialLock({6, 9, 8, 7}, use3, {set(open5), opens("bg1", "numbox1")})},
         // The blades of each fan on the climate panel.
