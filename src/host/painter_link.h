@@ -30,6 +30,14 @@ struct PainterAnswer {
 /// What a painter ends with when it is refused memory.
 constexpr int painterOutOfMemory = 3;
 
+/// Whether a painter is held to its memory. The address sanitizer's allocator must see every
+/// allocation, and its shadow alone maps more than any bound, so a painter built with it is not.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool painterMemoryIsBounded = false;
+#else
+constexpr bool painterMemoryIsBounded = true;
+#endif
+
 using Deadline = std::chrono::steady_clock::time_point;
 
 /// Sends or receives all of `bytes`, waiting until `deadline` at most, if there is one. Returns

@@ -65,6 +65,8 @@ std::string failureOf(const std::function<void()>& job) {
 TEST_P(Overrunning, IsStoppedWithItsReasonAndSoIsTheRestOfTheDrawing) {
     const Overrun& overrun = GetParam();
     SCOPED_TRACE(overrun.what);
+    if (!painterMemoryIsBounded && std::string_view(overrun.reason).starts_with("needs more"))
+        GTEST_SKIP() << "this build's painters are not held to their memory";
     const std::chrono::milliseconds bound(500);
     const ConfinedPainter painter(painterProgram(), {.time = bound});
     EXPECT_THAT(failureOf([&] { paintedBy(painter, overrun.document); }),

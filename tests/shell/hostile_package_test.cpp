@@ -192,6 +192,8 @@ class PainterOverrun : public testing::TestWithParam<Overrun> {};
 TEST_P(PainterOverrun, StopsThePackageWithItsReasonAndTheGameGoesOn) {
     const Overrun& overrun = GetParam();
     SCOPED_TRACE(overrun.what);
+    if (!painterMemoryIsBounded && overrun.bounds.memory != PainterBounds{}.memory)
+        GTEST_SKIP() << "this build's painters are not held to their memory";
     const Deadline deadline(20s);
     const Scratch scratch;
     PlayerOptions options{.level = 11, .painterBounds = overrun.bounds};

@@ -19,6 +19,7 @@
 
 using namespace pelloran;
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Every allocation that the libraries make passes here. One that is refused ends the process
 // with a status of its own, so that the game can say that it was the memory limit: in the
 // libraries, such a failure would be an abort like any other, or worse, a null to carry on with.
@@ -64,6 +65,7 @@ int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexce
     return 0;
 }
 }
+#endif
 
 namespace {
 
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     if (close_range(game + 1, ~0U, 0) != 0) return EXIT_FAILURE;
     const rlim_t memory = std::stoull(argv[1]);
     const rlimit limit{memory, memory};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) return EXIT_FAILURE;
+    if (painterMemoryIsBounded && setrlimit(RLIMIT_AS, &limit) != 0) return EXIT_FAILURE;
     // Each further heap would reserve much of the limit for itself.
     mallopt(M_ARENA_MAX, 1);
     for (;;) {
