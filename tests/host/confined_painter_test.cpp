@@ -11,6 +11,7 @@
 namespace pelloran {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 std::string documentOf(const std::string& elements) {
@@ -47,6 +48,8 @@ TEST(ConfinedPainter, PassesOnTheLibrarysReasonAndGoesOn) {
 struct Overrun {
     const char* what;
     std::string document;
+    /// Long enough, where the bound is another, for that one to be met first on a busy machine.
+    std::chrono::milliseconds time;
     const char* reason;
 };
 
@@ -67,13 +70,12 @@ TEST_P(Overrunning, IsStoppedWithItsReasonAndSoIsTheRestOfTheDrawing) {
     SCOPED_TRACE(overrun.what);
     if (!painterMemoryIsBounded && std::string_view(overrun.reason).starts_with("needs more"))
         GTEST_SKIP() << "this build's painters are not held to their memory";
-    const std::chrono::milliseconds bound(500);
-    const ConfinedPainter painter(painterProgram(), {.time = bound});
+    const ConfinedPainter painter(painterProgram(), {.time = overrun.time});
     EXPECT_THAT(failureOf([&] { paintedBy(painter, overrun.document); }),
                 HasSubstr(overrun.reason));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(failureOf([&] { painter.measure(square); }), HasSubstr(overrun.reason));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     const ConfinedPainter another(painterProgram());
     EXPECT_EQ(paintedBy(another, square), paintedBy(painterInProcess(), square));
 }
@@ -81,15 +83,15 @@ TEST_P(Overrunning, IsStoppedWithItsReasonAndSoIsTheRestOfTheDrawing) {
 INSTANTIATE_TEST_SUITE_P(
     Bounds, Overrunning,
     testing::Values(
-        Overrun{"noise of many octaves", noise, "takes longer than 500 ms"},
+        Overrun{"noise of many octaves", noise, 500ms, "takes longer than 500 ms"},
         Overrun{"a dash for each hundredth of a long stroke",
                 documentOf("<circle r='1e5' fill='none' stroke='#000' "
                            "stroke-dasharray='0.01'/>"),
-                "needs more than 384 MB"},
+                20s, "needs more than 384 MB"},
         Overrun{"letters a billion pixels tall",
                 documentOf("<pattern id='p' width='1' height='1'><text font-size='1e9'>W</text>"
                            "</pattern><rect width='16' height='16' fill='url(#p)'/>"),
-                "signal 6 (SIGABRT)"}));
+                20s, "signal 6 (SIGABRT)"}));
 
 TEST(ConfinedPainter, TheFirstJobPastItsBoundEndsTheOthersWithItsReason) {
     using std::chrono::milliseconds;
@@ -97,13 +99,14 @@ TEST(ConfinedPainter, TheFirstJobPastItsBoundEndsTheOthersWithItsReason) {
     const auto start = std::chrono::steady_clock::now();
     std::string second;
     std::thread later([&] {
-        std::this_thread::sleep_for(milliseconds(500));
+        // Had it to wait for its own bound, it would end past 1900 ms.
+        std::this_thread::sleep_for(milliseconds(900));
         second = failureOf([&] { paintedBy(painter, noise); });
     });
     EXPECT_THAT(failureOf([&] { paintedBy(painter, noise); }), HasSubstr("longer than 1000 ms"));
     later.join();
     EXPECT_THAT(second, HasSubstr("longer than 1000 ms"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1400));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(1800));
 }
 
 }  // namespace
