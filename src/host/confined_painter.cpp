@@ -14,8 +14,6 @@
 #include "host/system.h"
 #include "stage/fault.h"
 
-extern char** environ;
-
 namespace pelloran {
 namespace {
 

@@ -23,12 +23,14 @@ using namespace pelloran;
 // Every allocation that the libraries make passes here. One that is refused ends the process
 // with a status of its own, so that the game can say that it was the memory limit: in the
 // libraries, such a failure would be an abort like any other, or worse, a null to carry on with.
+// NOLINTBEGIN(bugprone-reserved-identifier): the C library's own allocator, beneath these.
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 
