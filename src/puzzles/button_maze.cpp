@@ -10,6 +10,12 @@ void ButtonMaze::attach(Scene& scene, Clip& clip) const {
     clip.attach<ButtonMazePlay>(scene, clip, *this);
 }
 
+Names ButtonMaze::uses() const {
+    Names names = namesOf(onGoal, "at the goal");
+    std::ranges::move(result.uses(), std::back_inserter(names));
+    return names;
+}
+
 ButtonMazePlay::ButtonMazePlay(Scene& scene, Clip& clip, const ButtonMaze& rules)
     : Puzzle(scene, clip), rules_(rules) {
     wire(100ms, [this] { arm(); });

@@ -15,6 +15,8 @@ struct ButtonSequence {
     Condition gate{};
     Result result;
 
+    Names uses() const { return result.uses(); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

@@ -39,6 +39,8 @@ struct DialLock {
     Condition solved = never();
     Result result;
 
+    Names uses() const { return result.uses(); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

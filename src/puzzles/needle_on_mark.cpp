@@ -1,9 +1,19 @@
 #include "puzzles/needle_on_mark.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace pelloran {
 
 void NeedleOnMark::attach(Scene& scene, Clip& clip) const {
     clip.attach<NeedleOnMarkPlay>(scene, clip, *this);
+}
+
+Names NeedleOnMark::uses() const {
+    Names names = namesOf(onMark, "on the mark");
+    names.push_back({Name::Kind::control, mark});
+    std::ranges::move(result.uses(), std::back_inserter(names));
+    return names;
 }
 
 NeedleOnMarkPlay::NeedleOnMarkPlay(Scene& scene, Clip& clip, const NeedleOnMark& rules)

@@ -13,6 +13,8 @@ struct SequenceGrid {
     Condition gate;
     Result result;
 
+    Names uses() const { return result.uses(); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

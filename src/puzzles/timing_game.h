@@ -24,6 +24,8 @@ struct TimingGame {
     Condition gate{};
     Result result;
 
+    Names uses() const { return result.uses(); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

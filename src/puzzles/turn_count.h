@@ -21,6 +21,8 @@ struct TurnCount {
     Condition solved = never();
     Result result;
 
+    Names uses() const { return result.uses(); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

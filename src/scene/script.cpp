@@ -11,8 +11,17 @@ Clip& locate(const Scene& scene, const Clip& self, const std::string& path) {
     return own ? *own : scene.clip()[path];
 }
 
+Name clipAt(const std::string& path) {
+    return {Name::Kind::clip, path};
+}
+
+Name itemNumbered(int item) {
+    return {Name::Kind::item, std::to_string(item)};
+}
+
 Action setVisible(const std::string& path, bool visible) {
-    return [=](Scene& scene, Clip& self) { locate(scene, self, path).setVisible(visible); };
+    return {[=](Scene& scene, Clip& self) { locate(scene, self, path).setVisible(visible); },
+            {clipAt(path)}};
 }
 
 }  // namespace
@@ -45,6 +54,17 @@ std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& sc
     return frame;
 }
 
+Names namesOf(const Actions& actions, const std::string& where) {
+    Names names;
+    for (const Action& action : actions) {
+        for (Name name : action.names()) {
+            if (!where.empty()) name.where = where;
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
 void perform(const Actions& actions, Scene& scene, Clip& self) {
     for (const Action& action : actions) action(scene, self);
 }
@@ -54,15 +74,17 @@ Action setFlag(FlagId flag) {
 }
 
 Action when(const Condition& condition, const Actions& actions) {
-    return [=](Scene& scene, Clip& self) {
-        if (condition.holds(scene)) perform(actions, scene, self);
-    };
+    return {[=](Scene& scene, Clip& self) {
+                if (condition.holds(scene)) perform(actions, scene, self);
+            },
+            namesOf(actions)};
 }
 
 Action after(Duration delay, const Actions& actions) {
-    return [=](Scene& scene, Clip& self) {
-        self.after(delay, [actions, &scene, &self] { perform(actions, scene, self); });
-    };
+    return {[=](Scene& scene, Clip& self) {
+                self.after(delay, [actions, &scene, &self] { perform(actions, scene, self); });
+            },
+            namesOf(actions)};
 }
 
 Action show(int frame) {
@@ -74,13 +96,16 @@ Action showNext() {
 }
 
 Action show(const std::string& path, const std::vector<FrameRule>& rules) {
-    return [=](Scene& scene, Clip& self) {
-        if (const auto frame = frameFor(rules, scene)) locate(scene, self, path).show(*frame);
-    };
+    return {[=](Scene& scene, Clip& self) {
+                if (const auto frame = frameFor(rules, scene))
+                    locate(scene, self, path).show(*frame);
+            },
+            {clipAt(path)}};
 }
 
 Action show(const std::string& path, int frame) {
-    return [=](Scene& scene, Clip& self) { locate(scene, self, path).show(frame); };
+    return {[=](Scene& scene, Clip& self) { locate(scene, self, path).show(frame); },
+            {clipAt(path)}};
 }
 
 Action hide(const std::string& path) {
@@ -92,23 +117,26 @@ Action unhide(const std::string& path) {
 }
 
 Action goTo(const std::string& view) {
-    return [=](Scene& scene, Clip&) { scene.goTo(view); };
+    return {[=](Scene& scene, Clip&) { scene.goTo(view); }, {{Name::Kind::view, view}}};
 }
 
 Action release(int item) {
-    return [item](Scene& scene, Clip&) { scene.release(item); };
+    return {[item](Scene& scene, Clip&) { scene.release(item); }, {itemNumbered(item)}};
 }
 
 Action showIcon(int item, int frame) {
-    return [=](Scene& scene, Clip&) { scene.strip().icon(item).show(frame); };
+    return {[=](Scene& scene, Clip&) { scene.strip().icon(item).show(frame); },
+            {itemNumbered(item)}};
 }
 
 Action hideIcon(int item) {
-    return [item](Scene& scene, Clip&) { scene.strip().setLifted(item, true); };
+    return {[item](Scene& scene, Clip&) { scene.strip().setLifted(item, true); },
+            {itemNumbered(item)}};
 }
 
 Action unhideIcon(int item) {
-    return [item](Scene& scene, Clip&) { scene.strip().setLifted(item, false); };
+    return {[item](Scene& scene, Clip&) { scene.strip().setLifted(item, false); },
+            {itemNumbered(item)}};
 }
 
 Action block() {
@@ -130,10 +158,11 @@ Action reveal(int symbol) {
 }
 
 Action showFoundOrder(const std::string& stem) {
-    return [=](Scene& scene, Clip& self) {
-        for (int rank = 0; const int symbol : scene.clue().pusharr())
-            self[numbered(stem, ++rank)].show(symbol);
-    };
+    return {[=](Scene& scene, Clip& self) {
+                for (int rank = 0; const int symbol : scene.clue().pusharr())
+                    self[numbered(stem, ++rank)].show(symbol);
+            },
+            {{Name::Kind::control, numbered(stem, 1)}}};
 }
 
 Action complete(Duration delay) {

@@ -80,10 +80,49 @@ struct FrameRule {
 };
 std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& scene);
 
+/// A name of the drawing that a step or a table uses, so that a level can be checked against its
+/// drawing without being played.
+struct Name {
+    enum class Kind {
+        clip,     ///< a path below `self` or, failing that, below the scene
+        control,  ///< a path below `self` only; empty for `self` itself
+        target,   ///< a control on which items are used
+        view,
+        item,  ///< an item, by its number, whose icon the strip shows
+    };
+
+    Kind kind;
+    std::string name;
+    /// Where it stands in its table, as "frame 2"; empty where the table has one place only.
+    std::string where{};
+};
+using Names = std::vector<Name>;
+
 /// A step. `self` is the clip whose table holds it: the prop, the puzzle, the use target that was
 /// pressed, or else the scene. A path names a clip below `self` or, failing that, below the scene.
-using Action = std::function<void(Scene& scene, Clip& self)>;
+class Action {
+public:
+    using Step = std::function<void(Scene& scene, Clip& self)>;
+
+    /// A step that names nothing of the drawing.
+    template <class F>
+    requires(!std::same_as<std::remove_cvref_t<F>, Action> &&
+             std::invocable<const F&, Scene&, Clip&>) Action(F step)
+        : step_(std::move(step)) {}
+    Action(Step step, Names names) : step_(std::move(step)), names_(std::move(names)) {}
+
+    void operator()(Scene& scene, Clip& self) const { step_(scene, self); }
+    /// Those that it uses, its inner steps' among them.
+    const Names& names() const { return names_; }
+
+private:
+    Step step_;
+    Names names_;
+};
 using Actions = std::vector<Action>;
+
+/// The names that the actions use, each placed at `where`.
+Names namesOf(const Actions& actions, const std::string& where = {});
 
 void perform(const Actions& actions, Scene& scene, Clip& self);
 

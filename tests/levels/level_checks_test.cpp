@@ -40,6 +40,33 @@ TEST(LevelChecks, NamesAreFoundBothWays) {
                 ElementsAre("clip `bell` in views s1 has frames of its own, and nothing binds it"));
 }
 
+/// Each kind of entry has a step that misnames something; the player never goes where one runs.
+TEST(LevelChecks, TheNamesThatStepsUseAreFoundWhereTheyStand) {
+    const LevelClass level{
+        PELLORAN_SOURCE "/tests/fixtures/small_level", [](Clip& clip, Mainclass& shell) {
+            const Prop lamp =
+                Prop{}.press(1, "swich", {show(2)}).on(2, {after(1s, {hide("objet1")})});
+            Content content{
+                .style = ViewScene::style(),
+                .closeUps = {{.item = 1, .panel = "prev_inv", .onClose = {showIcon(2, 2)}}},
+                .uses = {{1, 1, {hide("lamp.objet1")}}, {1, 4, {}}},
+                .bindings = {{"lamp", lamp}, {"hit1", looseTarget()}},
+            };
+            const View entered{.label = "s1", .onEnter = {when(never(), {goTo("s3")})}};
+            clip.attach<ViewScene>(clip, shell, std::move(content),
+                                   std::vector<View>{{.label = "bg1"}, entered});
+        }};
+    Player player({.level = 3, .levels = {{"level3", level}}});
+    EXPECT_THAT(undrawnNames(*player.scene()),
+                ElementsAre("binding `lamp`, frame 1: no clip `swich` below it",
+                            "binding `lamp`, frame 2: no clip `objet1` below it or the scene",
+                            "the use of item 1 on target 1: no clip `lamp.objet1` below it or "
+                            "the scene",
+                            "the use of item 1 on target 4: no binding arms that target",
+                            "the close-up of item 1, onClose: item 2 has no icon `inventory.obj2`",
+                            "view s1, onEnter: view s3, which the drawing lacks"));
+}
+
 TEST(LevelChecks, APropThatForgetsItsFrameIsFoundUnlessItIsResetOnPurpose) {
     Player player = smallLevel();
     const Revisits revisits(*player.scene(), {{"fan", {1}}});
