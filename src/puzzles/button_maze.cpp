@@ -11,9 +11,7 @@ void ButtonMaze::attach(Scene& scene, Clip& clip) const {
 }
 
 Names ButtonMaze::uses() const {
-    Names names = namesOf(onGoal, "at the goal");
-    std::ranges::move(result.uses(), std::back_inserter(names));
-    return names;
+    return joined(namesOf(onGoal, "at the goal"), result.uses());
 }
 
 ButtonMazePlay::ButtonMazePlay(Scene& scene, Clip& clip, const ButtonMaze& rules)

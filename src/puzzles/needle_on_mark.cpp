@@ -1,8 +1,5 @@
 #include "puzzles/needle_on_mark.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace pelloran {
 
 void NeedleOnMark::attach(Scene& scene, Clip& clip) const {
@@ -10,10 +7,9 @@ void NeedleOnMark::attach(Scene& scene, Clip& clip) const {
 }
 
 Names NeedleOnMark::uses() const {
-    Names names = namesOf(onMark, "on the mark");
+    Names names = joined(namesOf(gate, "gate"), namesOf(onMark, "on the mark"));
     names.push_back({Name::Kind::control, mark});
-    std::ranges::move(result.uses(), std::back_inserter(names));
-    return names;
+    return joined(joined(std::move(names), namesOf(complete, "complete")), result.uses());
 }
 
 NeedleOnMarkPlay::NeedleOnMarkPlay(Scene& scene, Clip& clip, const NeedleOnMark& rules)

@@ -14,7 +14,7 @@ struct PressCountLock {
     Condition gate;
     Result result;
 
-    Names uses() const { return result.uses(); }
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
 
     void attach(Scene& scene, Clip& clip) const;
 };

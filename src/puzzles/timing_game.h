@@ -24,7 +24,7 @@ struct TimingGame {
     Condition gate{};
     Result result;
 
-    Names uses() const { return result.uses(); }
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
 
     void attach(Scene& scene, Clip& clip) const;
 };

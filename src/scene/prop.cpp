@@ -100,7 +100,7 @@ Names Prop::uses() const {
             names.push_back(std::move(name));
         }
     }
-    return names;
+    return joined(std::move(names), namesOf(restores_, "restore"));
 }
 
 Prop tapOpen(std::string_view stem, int taps, const std::string& object) {

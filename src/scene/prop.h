@@ -43,7 +43,7 @@ public:
     /// A prop that is built while the condition holds starts on this frame; the last such wins.
     Prop& restore(Condition condition, int frame);
 
-    /// The names that its steps use, each at its frame.
+    /// The names that its steps use, each at its frame, and those of its restore rules.
     Names uses() const;
 
     void attach(Scene& scene, Clip& clip) const { attach(scene, clip, true); }

@@ -19,6 +19,12 @@ Name itemNumbered(int item) {
     return {Name::Kind::item, std::to_string(item)};
 }
 
+Names placed(Names names, const std::string& where) {
+    if (where.empty()) return names;
+    for (Name& name : names) name.where = where;
+    return names;
+}
+
 Action setVisible(const std::string& path, bool visible) {
     return {[=](Scene& scene, Clip& self) { locate(scene, self, path).setVisible(visible); },
             {clipAt(path)}};
@@ -35,15 +41,18 @@ Condition never() {
 }
 
 Condition taken(int item) {
-    return Condition([item](const Scene& scene) { return scene.strip().everHeld(item); });
+    return Condition([item](const Scene& scene) { return scene.strip().everHeld(item); },
+                     {itemNumbered(item)});
 }
 
 Condition iconShows(int item, int frame) {
-    return Condition([=](const Scene& scene) { return scene.strip().icon(item).frame() == frame; });
+    return Condition([=](const Scene& scene) { return scene.strip().icon(item).frame() == frame; },
+                     {itemNumbered(item)});
 }
 
 Condition inView(const std::string& label) {
-    return Condition([=](const Scene& scene) { return scene.view() == label; });
+    return Condition([=](const Scene& scene) { return scene.view() == label; },
+                     {{Name::Kind::view, label}});
 }
 
 std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& scene) {
@@ -54,15 +63,25 @@ std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& sc
     return frame;
 }
 
+Names joined(Names first, const Names& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 Names namesOf(const Actions& actions, const std::string& where) {
     Names names;
-    for (const Action& action : actions) {
-        for (Name name : action.names()) {
-            if (!where.empty()) name.where = where;
-            names.push_back(std::move(name));
-        }
-    }
-    return names;
+    for (const Action& action : actions) names = joined(std::move(names), action.names());
+    return placed(std::move(names), where);
+}
+
+Names namesOf(const Condition& condition, const std::string& where) {
+    return placed(condition.names(), where);
+}
+
+Names namesOf(const std::vector<FrameRule>& rules, const std::string& where) {
+    Names names;
+    for (const FrameRule& rule : rules) names = joined(std::move(names), rule.when.names());
+    return placed(std::move(names), where);
 }
 
 void perform(const Actions& actions, Scene& scene, Clip& self) {
@@ -77,7 +96,7 @@ Action when(const Condition& condition, const Actions& actions) {
     return {[=](Scene& scene, Clip& self) {
                 if (condition.holds(scene)) perform(actions, scene, self);
             },
-            namesOf(actions)};
+            joined(condition.names(), namesOf(actions))};
 }
 
 Action after(Duration delay, const Actions& actions) {
@@ -100,7 +119,7 @@ Action show(const std::string& path, const std::vector<FrameRule>& rules) {
                 if (const auto frame = frameFor(rules, scene))
                     locate(scene, self, path).show(*frame);
             },
-            {clipAt(path)}};
+            joined({clipAt(path)}, namesOf(rules))};
 }
 
 Action show(const std::string& path, int frame) {

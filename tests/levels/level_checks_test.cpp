@@ -44,8 +44,10 @@ TEST(LevelChecks, NamesAreFoundBothWays) {
 TEST(LevelChecks, TheNamesThatStepsUseAreFoundWhereTheyStand) {
     const LevelClass level{
         PELLORAN_SOURCE "/tests/fixtures/small_level", [](Clip& clip, Mainclass& shell) {
-            const Prop lamp =
-                Prop{}.press(1, "swich", {show(2)}).on(2, {after(1s, {hide("objet1")})});
+            const Prop lamp = Prop{}
+                                  .press(1, "swich", {show(2)})
+                                  .on(2, {after(1s, {hide("objet1")})})
+                                  .restore(inView("s9"), 2);
             Content content{
                 .style = ViewScene::style(),
                 .closeUps = {{.item = 1, .panel = "prev_inv", .onClose = {showIcon(2, 2)}}},
@@ -60,6 +62,7 @@ TEST(LevelChecks, TheNamesThatStepsUseAreFoundWhereTheyStand) {
     EXPECT_THAT(undrawnNames(*player.scene()),
                 ElementsAre("binding `lamp`, frame 1: no clip `swich` below it",
                             "binding `lamp`, frame 2: no clip `objet1` below it or the scene",
+                            "binding `lamp`, restore: view s9, which the drawing lacks",
                             "the use of item 1 on target 1: no clip `lamp.objet1` below it or "
                             "the scene",
                             "the use of item 1 on target 4: no binding arms that target",
@@ -70,12 +73,16 @@ TEST(LevelChecks, TheNamesThatStepsUseAreFoundWhereTheyStand) {
 TEST(LevelChecks, APropThatForgetsItsFrameIsFoundUnlessItIsResetOnPurpose) {
     Player player = smallLevel();
     const Revisits revisits(*player.scene(), {{"fan", {1}}});
+    // Put back on purpose, the lamp takes its object with it.
+    const Revisits lampReset(*player.scene(), {{"fan", {1}}, {"lamp", {1}}});
     play(player, "tap hit1; tap lamp; tap fan; tap backbtn");
     EXPECT_THAT(revisits.faults(), IsEmpty());
-    play(player, "tap hit1; expect frame lamp 1");
+    // Each fault is told once, however often the view is seen again.
+    play(player, "tap hit1; expect frame lamp 1; tap backbtn; tap hit1");
     EXPECT_THAT(revisits.faults(),
                 ElementsAre("view s1: `lamp` was left on frame 2, and is on frame 1",
                             "view s1: `lamp.object1` was left shown, and is hidden"));
+    EXPECT_THAT(lampReset.faults(), IsEmpty());
 }
 
 }  // namespace

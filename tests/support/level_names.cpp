@@ -189,7 +189,8 @@ private:
             const std::string entry = "the use of item " + std::to_string(rule.item) +
                                       " on target " + std::to_string(rule.target);
             if (!targets.contains(rule.target)) fault(entry, ": no binding arms that target");
-            checkUses(entry, targets[rule.target], namesOf(rule.effect));
+            checkUses(entry, targets[rule.target],
+                      joined(namesOf(rule.effect), namesOf(rule.spent, "spent")));
         }
         for (const PickUpRule& rule : content().pickUps)
             checkUses("the pick-up of item " + std::to_string(rule.item), scene,
@@ -200,10 +201,18 @@ private:
             if (!drawn_.contains(panel)) fault(entry, ": no panel ", quoted(closeUp.panel));
             checkUses(entry, {panel}, namesOf(closeUp.onOpen, "onOpen"));
             checkUses(entry, {panel}, namesOf(closeUp.onClose, "onClose"));
+            checkUses(entry, {panel}, namesOf(closeUp.icon, "icon"));
+            checkUses(entry, {panel}, namesOf(closeUp.spent, "spent"));
+            checkUses(entry, {panel}, namesOf(closeUp.offered, "offered"));
         }
         if (views_) {
-            for (const View& view : views_->views())
+            for (const View& view : views_->views()) {
                 checkUses("view " + view.label, scene, namesOf(view.onEnter, "onEnter"));
+                for (const Route& route : view.routes) {
+                    checkUses("route " + quoted(route.hotspot) + " of view " + view.label, scene,
+                              namesOf(route.closed));
+                }
+            }
         }
         if (rooms_) {
             for (const Room& room : rooms_->rooms()) {
@@ -213,6 +222,7 @@ private:
                     const std::string of = "zoom " + quoted(zoom.hotspot) + " of " + entry;
                     checkUses(of, scene, namesOf(zoom.onPress, "onPress"));
                     checkUses(of, scene, namesOf(zoom.onArrival, "onArrival"));
+                    checkUses(of, scene, namesOf(zoom.offered, "offered"));
                 }
             }
         }
