@@ -31,6 +31,9 @@ ClipNames below(ClipNames self, const std::string& path) {
     return self;
 }
 
+/// For an entry whose steps have the scene for their `self`.
+const std::vector<ClipNames> fromScene{{}};
+
 /// The drawing of a scene, and what its tables say of it.
 class NameCheck {
 public:
@@ -167,10 +170,41 @@ private:
         checkLeads("the exit of view " + room.label, room.exit.view);
     }
 
-    /// The names that each entry's steps use, looked for below the clips that may be its `self`.
+    /// The names that each entry's steps and conditions use, looked for below the clips that may
+    /// be its `self`.
     void checkSteps() {
-        const std::vector<ClipNames> scene{{}};
-        // By number, the clips that a binding arms as use targets.
+        const auto targets = checkBindingSteps();
+        for (const UseRule& rule : content().uses) {
+            const std::string entry = "the use of item " + std::to_string(rule.item) +
+                                      " on target " + std::to_string(rule.target);
+            const auto found = targets.find(rule.target);
+            if (found == targets.end()) {
+                fault(entry, ": no binding arms that target");
+                continue;
+            }
+            checkUses(entry, found->second,
+                      joined(namesOf(rule.effect), namesOf(rule.spent, "spent")));
+        }
+        for (const PickUpRule& rule : content().pickUps)
+            checkUses("the pick-up of item " + std::to_string(rule.item), fromScene,
+                      namesOf(rule.effect));
+        for (const CloseUp& closeUp : content().closeUps) {
+            const std::string entry = "the close-up of item " + std::to_string(closeUp.item);
+            const ClipNames panel = below({}, closeUp.panel);
+            if (!drawn_.contains(panel)) fault(entry, ": no panel ", quoted(closeUp.panel));
+            Names names =
+                joined(namesOf(closeUp.onOpen, "onOpen"), namesOf(closeUp.onClose, "onClose"));
+            names = joined(std::move(names), namesOf(closeUp.icon, "icon"));
+            names = joined(std::move(names), namesOf(closeUp.spent, "spent"));
+            checkUses(entry, {panel},
+                      joined(std::move(names), namesOf(closeUp.offered, "offered")));
+        }
+        if (views_) checkViewSteps();
+        if (rooms_) checkRoomSteps();
+    }
+
+    /// Returns, by number, the clips that the bindings arm as use targets.
+    std::map<int, std::vector<ClipNames>> checkBindingSteps() {
         std::map<int, std::vector<ClipNames>> targets;
         for (const Binding& binding : content().bindings) {
             const std::vector<ClipNames> selves = holdersOf(binding);
@@ -185,45 +219,28 @@ private:
                 }
             }
         }
-        for (const UseRule& rule : content().uses) {
-            const std::string entry = "the use of item " + std::to_string(rule.item) +
-                                      " on target " + std::to_string(rule.target);
-            if (!targets.contains(rule.target)) fault(entry, ": no binding arms that target");
-            checkUses(entry, targets[rule.target],
-                      joined(namesOf(rule.effect), namesOf(rule.spent, "spent")));
-        }
-        for (const PickUpRule& rule : content().pickUps)
-            checkUses("the pick-up of item " + std::to_string(rule.item), scene,
-                      namesOf(rule.effect));
-        for (const CloseUp& closeUp : content().closeUps) {
-            const std::string entry = "the close-up of item " + std::to_string(closeUp.item);
-            const ClipNames panel = below({}, closeUp.panel);
-            if (!drawn_.contains(panel)) fault(entry, ": no panel ", quoted(closeUp.panel));
-            checkUses(entry, {panel}, namesOf(closeUp.onOpen, "onOpen"));
-            checkUses(entry, {panel}, namesOf(closeUp.onClose, "onClose"));
-            checkUses(entry, {panel}, namesOf(closeUp.icon, "icon"));
-            checkUses(entry, {panel}, namesOf(closeUp.spent, "spent"));
-            checkUses(entry, {panel}, namesOf(closeUp.offered, "offered"));
-        }
-        if (views_) {
-            for (const View& view : views_->views()) {
-                checkUses("view " + view.label, scene, namesOf(view.onEnter, "onEnter"));
-                for (const Route& route : view.routes) {
-                    checkUses("route " + quoted(route.hotspot) + " of view " + view.label, scene,
-                              namesOf(route.closed));
-                }
+        return targets;
+    }
+
+    void checkViewSteps() {
+        for (const View& view : views_->views()) {
+            checkUses("view " + view.label, fromScene, namesOf(view.onEnter, "onEnter"));
+            for (const Route& route : view.routes) {
+                checkUses("route " + quoted(route.hotspot) + " of view " + view.label, fromScene,
+                          namesOf(route.closed));
             }
         }
-        if (rooms_) {
-            for (const Room& room : rooms_->rooms()) {
-                const std::string entry = "view " + room.label;
-                checkUses(entry, scene, namesOf(room.onEnter, "onEnter"));
-                for (const Zoom& zoom : room.zooms) {
-                    const std::string of = "zoom " + quoted(zoom.hotspot) + " of " + entry;
-                    checkUses(of, scene, namesOf(zoom.onPress, "onPress"));
-                    checkUses(of, scene, namesOf(zoom.onArrival, "onArrival"));
-                    checkUses(of, scene, namesOf(zoom.offered, "offered"));
-                }
+    }
+
+    void checkRoomSteps() {
+        for (const Room& room : rooms_->rooms()) {
+            const std::string entry = "view " + room.label;
+            checkUses(entry, fromScene, namesOf(room.onEnter, "onEnter"));
+            for (const Zoom& zoom : room.zooms) {
+                Names names =
+                    joined(namesOf(zoom.onPress, "onPress"), namesOf(zoom.onArrival, "onArrival"));
+                checkUses("zoom " + quoted(zoom.hotspot) + " of " + entry, fromScene,
+                          joined(std::move(names), namesOf(zoom.offered, "offered")));
             }
         }
     }
