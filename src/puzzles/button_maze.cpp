@@ -10,6 +10,10 @@ void ButtonMaze::attach(Scene& scene, Clip& clip) const {
     clip.attach<ButtonMazePlay>(scene, clip, *this);
 }
 
+Names ButtonMaze::uses() const {
+    return joined(namesOf(onGoal, "at the goal"), result.uses());
+}
+
 ButtonMazePlay::ButtonMazePlay(Scene& scene, Clip& clip, const ButtonMaze& rules)
     : Puzzle(scene, clip), rules_(rules) {
     wire(100ms, [this] { arm(); });

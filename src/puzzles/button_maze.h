@@ -34,6 +34,8 @@ struct ButtonMaze {
     Actions onGoal{};
     Result result;
 
+    Names uses() const;
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

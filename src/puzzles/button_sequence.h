@@ -15,6 +15,8 @@ struct ButtonSequence {
     Condition gate{};
     Result result;
 
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

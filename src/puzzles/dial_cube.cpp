@@ -81,7 +81,8 @@ void DialCube::attach(Scene& scene, Clip& clip) const {
 }
 
 Action copyEdgesOf(const std::string& cube) {
-    return [=](Scene& scene, Clip& self) { colourEdges(self, scene.clip()[cube]["v1"].frame()); };
+    return {[=](Scene& scene, Clip& self) { colourEdges(self, scene.clip()[cube]["v1"].frame()); },
+            {{Name::Kind::clip, cube + ".v1"}}};
 }
 
 }  // namespace pelloran

@@ -39,6 +39,10 @@ struct DialLock {
     Condition solved = never();
     Result result;
 
+    Names uses() const {
+        return joined(joined(namesOf(gate, "gate"), namesOf(solved, "solved")), result.uses());
+    }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

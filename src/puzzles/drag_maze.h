@@ -11,6 +11,8 @@ struct DragMaze {
     Condition gate;
     Result result;
 
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

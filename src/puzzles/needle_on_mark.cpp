@@ -6,6 +6,12 @@ void NeedleOnMark::attach(Scene& scene, Clip& clip) const {
     clip.attach<NeedleOnMarkPlay>(scene, clip, *this);
 }
 
+Names NeedleOnMark::uses() const {
+    Names names = joined(namesOf(gate, "gate"), namesOf(onMark, "on the mark"));
+    names.push_back({Name::Kind::control, mark});
+    return joined(joined(std::move(names), namesOf(complete, "complete")), result.uses());
+}
+
 NeedleOnMarkPlay::NeedleOnMarkPlay(Scene& scene, Clip& clip, const NeedleOnMark& rules)
     : NeedlePlay(scene, clip, rules.needle), rules_(rules) {
     arm();

@@ -16,6 +16,8 @@ struct NeedleOnMark {
     Condition complete;
     Result result;
 
+    Names uses() const;
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

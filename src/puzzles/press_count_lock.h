@@ -14,6 +14,8 @@ struct PressCountLock {
     Condition gate;
     Result result;
 
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

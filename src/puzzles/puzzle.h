@@ -17,6 +17,8 @@ struct Result {
     /// Normally a result is dropped if its puzzle leaves the display during the delay. This one is
     /// not, and its actions have the scene for their `self`.
     bool outlivesView = false;
+
+    Names uses() const { return namesOf(actions, "result"); }
 };
 
 /// A mini-puzzle in play. It is built anew, unsolved, whenever its clip is.

@@ -10,6 +10,8 @@ struct RowGrid {
     int rowLength;
     Result result;
 
+    Names uses() const { return result.uses(); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

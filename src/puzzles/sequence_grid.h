@@ -13,6 +13,8 @@ struct SequenceGrid {
     Condition gate;
     Result result;
 
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

@@ -23,6 +23,8 @@ struct TileSwap {
     Condition gate{};
     Result result;
 
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

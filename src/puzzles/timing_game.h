@@ -24,6 +24,8 @@ struct TimingGame {
     Condition gate{};
     Result result;
 
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

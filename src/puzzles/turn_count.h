@@ -21,6 +21,10 @@ struct TurnCount {
     Condition solved = never();
     Result result;
 
+    Names uses() const {
+        return joined(joined(namesOf(gate, "gate"), namesOf(solved, "solved")), result.uses());
+    }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

@@ -20,6 +20,8 @@ struct UnlockPattern {
     Condition gate;
     Result result;
 
+    Names uses() const { return joined(namesOf(gate, "gate"), result.uses()); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

@@ -44,6 +44,8 @@ struct Wiping {
     bool heldWhereGrasped = false;
     Result result;
 
+    Names uses() const { return result.uses(); }
+
     void attach(Scene& scene, Clip& clip) const;
 };
 

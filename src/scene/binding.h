@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/script.h"
 #include "stage/clip.h"
 
 namespace pelloran {
@@ -15,14 +16,16 @@ class Scene;
 ///
 /// A behaviour has `attach(Scene&, Clip&) const`, and outlives the clips that it is attached to.
 /// If views are listed, the clip answers touches only there. Elsewhere it is a display twin: it
-/// gets the behaviour's `attachTwin`, if it has one, and otherwise nothing.
+/// gets the behaviour's `attachTwin`, if it has one, and otherwise nothing. A behaviour whose
+/// tables name parts of the drawing tells them by `uses() const`.
 class Binding {
 public:
     template <class Behaviour>
     Binding(std::string name, Behaviour behaviour, std::vector<std::string> views = {})
         : name_(std::move(name)), views_(std::move(views)) {
-        attach_ = [kept = std::make_shared<const Behaviour>(std::move(behaviour))](
-                      Scene& scene, Clip& clip, bool live) {
+        auto kept = std::make_shared<const Behaviour>(std::move(behaviour));
+        if constexpr (requires { kept->uses(); }) uses_ = [kept] { return kept->uses(); };
+        attach_ = [kept = std::move(kept)](Scene& scene, Clip& clip, bool live) {
             if (live) return kept->attach(scene, clip);
             if constexpr (requires { kept->attachTwin(scene, clip); })
                 kept->attachTwin(scene, clip);
@@ -33,6 +36,8 @@ public:
     const std::string& name() const { return name_; }
     /// Where it answers touches; empty for everywhere.
     const std::vector<std::string>& views() const { return views_; }
+    /// The names that the behaviour's tables use, below the clip that it is attached to.
+    Names uses() const { return uses_ ? uses_() : Names{}; }
 
     void offer(Scene& scene, Clip& clip, std::string_view view) const {
         if (!clip.pathEndsWith(name_)) return;
@@ -43,6 +48,7 @@ private:
     std::string name_;
     std::vector<std::string> views_;
     std::function<void(Scene&, Clip&, bool live)> attach_;
+    std::function<Names()> uses_;
 };
 
 using Bindings = std::vector<Binding>;

@@ -124,8 +124,9 @@ Action zoomOut() {
 }
 
 Action forceZoom(const std::string& hotspot, double factor) {
-    return
-        [=](Scene& scene, Clip&) { dynamic_cast<CameraScene&>(scene).forceZoom(hotspot, factor); };
+    return {
+        [=](Scene& scene, Clip&) { dynamic_cast<CameraScene&>(scene).forceZoom(hotspot, factor); },
+        {{Name::Kind::clip, hotspot}}};
 }
 
 }  // namespace pelloran

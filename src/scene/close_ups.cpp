@@ -19,9 +19,9 @@ Clip& closeButtonOf(const Clip& panel) {
 }  // namespace
 
 CloseUp stepwise(int item, std::string panel, const std::string& prop, Condition spent) {
-    const Action follow = [=](Scene& scene, Clip& self) {
-        scene.strip().icon(item).show(self[prop].frame());
-    };
+    const Action follow{
+        [=](Scene& scene, Clip& self) { scene.strip().icon(item).show(self[prop].frame()); },
+        {{Name::Kind::control, prop}}};
     return {
         .item = item, .panel = std::move(panel), .spent = std::move(spent), .onClose = {follow}};
 }

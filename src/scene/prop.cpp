@@ -45,18 +45,26 @@ Prop& Prop::click(int frame, const std::string& control, const Actions& actions)
 }
 
 Prop& Prop::pickUp(int frame, const std::string& object) {
-    return arm(frame, object, [](Scene& scene, Clip&, Clip& control) { scene.armPickUp(control); });
+    return arm(frame, {Name::Kind::control, object},
+               [](Scene& scene, Clip&, Clip& control) { scene.armPickUp(control); });
 }
 
 Prop& Prop::target(int frame, const std::string& target) {
-    return arm(frame, target, [](Scene& scene, Clip&, Clip& control) { scene.armTarget(control); });
+    return arm(frame, {Name::Kind::target, target},
+               [](Scene& scene, Clip&, Clip& control) { scene.armTarget(control); });
 }
 
 Prop& Prop::targetOverHotspot(int frame, const std::string& target, std::vector<Lead> leads) {
-    const Action lead = [leads = std::move(leads)](Scene& scene, Clip&) {
-        const auto from = std::ranges::find(leads, scene.view(), &Lead::from);
-        if (from != leads.end()) scene.goTo(from->to);
-    };
+    Names views;
+    for (const Lead& lead : leads) {
+        views.push_back({Name::Kind::view, lead.from});
+        views.push_back({Name::Kind::view, lead.to});
+    }
+    const Action lead{[leads = std::move(leads)](Scene& scene, Clip&) {
+                          const auto from = std::ranges::find(leads, scene.view(), &Lead::from);
+                          if (from != leads.end()) scene.goTo(from->to);
+                      },
+                      std::move(views)};
     return this->target(frame, target).click(frame, target, {lead});
 }
 
@@ -65,18 +73,34 @@ Prop& Prop::restore(Condition condition, int frame) {
     return *this;
 }
 
-Prop& Prop::arm(int frame, const std::string& control,
-                const std::function<void(Scene&, Clip&, Clip&)>& how) {
-    steps_.push_back({frame, true, [=](Scene& scene, Clip& self) {
-                          how(scene, self, control.empty() ? self : self[control]);
-                      }});
+Prop& Prop::arm(int frame, const Name& control,
+                const std::function<void(Scene&, Clip&, Clip&)>& how, Names inner) {
+    inner.insert(inner.begin(), control);
+    const Action::Step armIt = [how, path = control.name](Scene& scene, Clip& self) {
+        how(scene, self, path.empty() ? self : self[path]);
+    };
+    steps_.push_back({frame, true, {armIt, std::move(inner)}});
     return *this;
 }
 
 Prop& Prop::answer(Event event, int frame, const std::string& control, const Actions& actions) {
-    return arm(frame, control, [=](Scene& scene, Clip& self, Clip& armed) {
-        armed.on(event, [actions, &scene, &self] { perform(actions, scene, self); });
-    });
+    return arm(
+        frame, {Name::Kind::control, control},
+        [=](Scene& scene, Clip& self, Clip& armed) {
+            armed.on(event, [actions, &scene, &self] { perform(actions, scene, self); });
+        },
+        namesOf(actions));
+}
+
+Names Prop::uses() const {
+    Names names;
+    for (const Step& step : steps_) {
+        for (Name name : step.action.names()) {
+            name.where = numbered("frame ", step.frame);
+            names.push_back(std::move(name));
+        }
+    }
+    return joined(std::move(names), namesOf(restores_, "restore"));
 }
 
 Prop tapOpen(std::string_view stem, int taps, const std::string& object) {

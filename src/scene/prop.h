@@ -43,6 +43,9 @@ public:
     /// A prop that is built while the condition holds starts on this frame; the last such wins.
     Prop& restore(Condition condition, int frame);
 
+    /// The names that its steps use, each at its frame, and those of its restore rules.
+    Names uses() const;
+
     void attach(Scene& scene, Clip& clip) const { attach(scene, clip, true); }
     void attachTwin(Scene& scene, Clip& clip) const { attach(scene, clip, false); }
 
@@ -53,8 +56,9 @@ private:
         Action action;
     };
 
-    Prop& arm(int frame, const std::string& control,
-              const std::function<void(Scene&, Clip& self, Clip& control)>& how);
+    /// With the names that the armed control's own actions use.
+    Prop& arm(int frame, const Name& control,
+              const std::function<void(Scene&, Clip& self, Clip& control)>& how, Names inner = {});
     Prop& answer(Event event, int frame, const std::string& control, const Actions& actions);
     void attach(Scene& scene, Clip& clip, bool live) const;
     void arrive(Scene& scene, Clip& clip, bool live) const;

@@ -11,8 +11,23 @@ Clip& locate(const Scene& scene, const Clip& self, const std::string& path) {
     return own ? *own : scene.clip()[path];
 }
 
+Name clipAt(const std::string& path) {
+    return {Name::Kind::clip, path};
+}
+
+Name itemNumbered(int item) {
+    return {Name::Kind::item, std::to_string(item)};
+}
+
+Names placed(Names names, const std::string& where) {
+    if (where.empty()) return names;
+    for (Name& name : names) name.where = where;
+    return names;
+}
+
 Action setVisible(const std::string& path, bool visible) {
-    return [=](Scene& scene, Clip& self) { locate(scene, self, path).setVisible(visible); };
+    return {[=](Scene& scene, Clip& self) { locate(scene, self, path).setVisible(visible); },
+            {clipAt(path)}};
 }
 
 }  // namespace
@@ -26,15 +41,18 @@ Condition never() {
 }
 
 Condition taken(int item) {
-    return Condition([item](const Scene& scene) { return scene.strip().everHeld(item); });
+    return Condition([item](const Scene& scene) { return scene.strip().everHeld(item); },
+                     {itemNumbered(item)});
 }
 
 Condition iconShows(int item, int frame) {
-    return Condition([=](const Scene& scene) { return scene.strip().icon(item).frame() == frame; });
+    return Condition([=](const Scene& scene) { return scene.strip().icon(item).frame() == frame; },
+                     {itemNumbered(item)});
 }
 
 Condition inView(const std::string& label) {
-    return Condition([=](const Scene& scene) { return scene.view() == label; });
+    return Condition([=](const Scene& scene) { return scene.view() == label; },
+                     {{Name::Kind::view, label}});
 }
 
 std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& scene) {
@@ -43,6 +61,27 @@ std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& sc
         if (rule.when.holds(scene)) frame = rule.frame;
     }
     return frame;
+}
+
+Names joined(Names first, const Names& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Names namesOf(const Actions& actions, const std::string& where) {
+    Names names;
+    for (const Action& action : actions) names = joined(std::move(names), action.names());
+    return placed(std::move(names), where);
+}
+
+Names namesOf(const Condition& condition, const std::string& where) {
+    return placed(condition.names(), where);
+}
+
+Names namesOf(const std::vector<FrameRule>& rules, const std::string& where) {
+    Names names;
+    for (const FrameRule& rule : rules) names = joined(std::move(names), rule.when.names());
+    return placed(std::move(names), where);
 }
 
 void perform(const Actions& actions, Scene& scene, Clip& self) {
@@ -54,15 +93,17 @@ Action setFlag(FlagId flag) {
 }
 
 Action when(const Condition& condition, const Actions& actions) {
-    return [=](Scene& scene, Clip& self) {
-        if (condition.holds(scene)) perform(actions, scene, self);
-    };
+    return {[=](Scene& scene, Clip& self) {
+                if (condition.holds(scene)) perform(actions, scene, self);
+            },
+            joined(condition.names(), namesOf(actions))};
 }
 
 Action after(Duration delay, const Actions& actions) {
-    return [=](Scene& scene, Clip& self) {
-        self.after(delay, [actions, &scene, &self] { perform(actions, scene, self); });
-    };
+    return {[=](Scene& scene, Clip& self) {
+                self.after(delay, [actions, &scene, &self] { perform(actions, scene, self); });
+            },
+            namesOf(actions)};
 }
 
 Action show(int frame) {
@@ -74,13 +115,16 @@ Action showNext() {
 }
 
 Action show(const std::string& path, const std::vector<FrameRule>& rules) {
-    return [=](Scene& scene, Clip& self) {
-        if (const auto frame = frameFor(rules, scene)) locate(scene, self, path).show(*frame);
-    };
+    return {[=](Scene& scene, Clip& self) {
+                if (const auto frame = frameFor(rules, scene))
+                    locate(scene, self, path).show(*frame);
+            },
+            joined({clipAt(path)}, namesOf(rules))};
 }
 
 Action show(const std::string& path, int frame) {
-    return [=](Scene& scene, Clip& self) { locate(scene, self, path).show(frame); };
+    return {[=](Scene& scene, Clip& self) { locate(scene, self, path).show(frame); },
+            {clipAt(path)}};
 }
 
 Action hide(const std::string& path) {
@@ -92,23 +136,26 @@ Action unhide(const std::string& path) {
 }
 
 Action goTo(const std::string& view) {
-    return [=](Scene& scene, Clip&) { scene.goTo(view); };
+    return {[=](Scene& scene, Clip&) { scene.goTo(view); }, {{Name::Kind::view, view}}};
 }
 
 Action release(int item) {
-    return [item](Scene& scene, Clip&) { scene.release(item); };
+    return {[item](Scene& scene, Clip&) { scene.release(item); }, {itemNumbered(item)}};
 }
 
 Action showIcon(int item, int frame) {
-    return [=](Scene& scene, Clip&) { scene.strip().icon(item).show(frame); };
+    return {[=](Scene& scene, Clip&) { scene.strip().icon(item).show(frame); },
+            {itemNumbered(item)}};
 }
 
 Action hideIcon(int item) {
-    return [item](Scene& scene, Clip&) { scene.strip().setLifted(item, true); };
+    return {[item](Scene& scene, Clip&) { scene.strip().setLifted(item, true); },
+            {itemNumbered(item)}};
 }
 
 Action unhideIcon(int item) {
-    return [item](Scene& scene, Clip&) { scene.strip().setLifted(item, false); };
+    return {[item](Scene& scene, Clip&) { scene.strip().setLifted(item, false); },
+            {itemNumbered(item)}};
 }
 
 Action block() {
@@ -130,10 +177,11 @@ Action reveal(int symbol) {
 }
 
 Action showFoundOrder(const std::string& stem) {
-    return [=](Scene& scene, Clip& self) {
-        for (int rank = 0; const int symbol : scene.clue().pusharr())
-            self[numbered(stem, ++rank)].show(symbol);
-    };
+    return {[=](Scene& scene, Clip& self) {
+                for (int rank = 0; const int symbol : scene.clue().pusharr())
+                    self[numbered(stem, ++rank)].show(symbol);
+            },
+            {{Name::Kind::control, numbered(stem, 1)}}};
 }
 
 Action complete(Duration delay) {

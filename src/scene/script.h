@@ -30,21 +30,46 @@ struct AnyFlag {
     FlagId id;
 };
 
+/// A name of the drawing that a step, a condition or a table uses, so that a level can be checked
+/// against its drawing without being played.
+struct Name {
+    enum class Kind {
+        clip,     ///< a path below `self` or, failing that, below the scene
+        control,  ///< a path below `self` only; empty for `self` itself
+        target,   ///< a control on which items are used
+        view,
+        item,  ///< an item, by its number, whose icon the strip shows
+    };
+
+    Kind kind;
+    std::string name;
+    /// Where it stands in its table, as "frame 2"; empty where the table has one place only.
+    std::string where{};
+};
+using Names = std::vector<Name>;
+
+/// The first names, then the second.
+Names joined(Names first, const Names& second);
+
 /// A question about the scene. A flag is the condition that it is set; an empty one always holds.
 class Condition {
 public:
     Condition() = default;
-    explicit Condition(std::function<bool(const Scene&)> test) : test_(std::move(test)) {}
+    explicit Condition(std::function<bool(const Scene&)> test, Names names = {})
+        : test_(std::move(test)), names_(std::move(names)) {}
     template <FlagEnum Flag>
     Condition(Flag flag) : Condition(isSet(static_cast<FlagId>(flag))) {}
     Condition(AnyFlag flag) : Condition(isSet(flag.id)) {}
 
     bool holds(const Scene& scene) const { return !test_ || test_(scene); }
+    /// Those that it asks about.
+    const Names& names() const { return names_; }
 
 private:
     static Condition isSet(FlagId flag);
 
     std::function<bool(const Scene&)> test_;
+    Names names_;
 };
 
 template <class T>
@@ -52,14 +77,18 @@ concept Conditional = FlagEnum<T> || std::same_as<T, Condition>;
 
 template <Conditional A, Conditional B>
 Condition operator&&(A a, B b) {
-    return Condition([a = Condition(a), b = Condition(b)](const Scene& scene) {
-        return a.holds(scene) && b.holds(scene);
-    });
+    const Condition first(a);
+    const Condition second(b);
+    return Condition(
+        [first, second](const Scene& scene) { return first.holds(scene) && second.holds(scene); },
+        joined(first.names(), second.names()));
 }
 
 template <Conditional A>
 Condition operator!(A a) {
-    return Condition([a = Condition(a)](const Scene& scene) { return !a.holds(scene); });
+    const Condition& negated = Condition(a);
+    return Condition([negated](const Scene& scene) { return !negated.holds(scene); },
+                     negated.names());
 }
 
 template <Conditional A, Conditional B>
@@ -82,8 +111,31 @@ std::optional<int> frameFor(const std::vector<FrameRule>& rules, const Scene& sc
 
 /// A step. `self` is the clip whose table holds it: the prop, the puzzle, the use target that was
 /// pressed, or else the scene. A path names a clip below `self` or, failing that, below the scene.
-using Action = std::function<void(Scene& scene, Clip& self)>;
+class Action {
+public:
+    using Step = std::function<void(Scene& scene, Clip& self)>;
+
+    /// A step that names nothing of the drawing.
+    template <class F>
+    requires(!std::same_as<std::remove_cvref_t<F>, Action> &&
+             std::invocable<const F&, Scene&, Clip&>) Action(F step)
+        : step_(std::move(step)) {}
+    Action(Step step, Names names) : step_(std::move(step)), names_(std::move(names)) {}
+
+    void operator()(Scene& scene, Clip& self) const { step_(scene, self); }
+    /// Those that it uses, its inner steps' among them.
+    const Names& names() const { return names_; }
+
+private:
+    Step step_;
+    Names names_;
+};
 using Actions = std::vector<Action>;
+
+/// The names that the actions use, each placed at `where`.
+Names namesOf(const Actions& actions, const std::string& where = {});
+Names namesOf(const Condition& condition, const std::string& where = {});
+Names namesOf(const std::vector<FrameRule>& rules, const std::string& where = {});
 
 void perform(const Actions& actions, Scene& scene, Clip& self);
 

@@ -109,11 +109,12 @@ Action uncoverOptions() {
 }
 
 Action revealIn(const std::string& view, int symbol) {
-    return [=](Scene& scene, Clip& self) {
-        const bool found = std::ranges::count(scene.clue().pusharr(), symbol) != 0;
-        if (found || scene.view() == view) return reveal(symbol)(scene, self);
-        self["numc"].setVisible(false);
-    };
+    return {[=](Scene& scene, Clip& self) {
+                const bool found = std::ranges::count(scene.clue().pusharr(), symbol) != 0;
+                if (found || scene.view() == view) return reveal(symbol)(scene, self);
+                self["numc"].setVisible(false);
+            },
+            {{Name::Kind::view, view}, {Name::Kind::control, "numc"}}};
 }
 
 }  // namespace pelloran

@@ -37,12 +37,16 @@ const std::map<int, std::vector<Revisits::Reset>> resets{
     // Seen from near, the headrest's second zip is always still to pull. The view of the whole
     // car shows the second seat closed: only its own view opens it.
     {3, {{"head", {2}}, {"sec_seat", {1}}}},
-    // The gear zoom's presses are lost if its view is left before the last.
-    {4, {{"gearzoom", {1}}}},
-    // The mat lies flat again whenever it is seen anew.
-    {5, {{"hmat", {1}}}},
+    // The gear zoom's presses are lost if its view is left before the last. Of the glass's six
+    // blows, only the first two are remembered.
+    {4, {{"gearzoom", {1}}, {"glass", {13}}}},
+    // The mat lies flat again whenever it is seen anew. The locker shuts when it is left, until it
+    // is unlocked; then its van stands open for one visit, and is found closed after that.
+    {5, {{"hmat", {1}}, {"puz", {1}}, {"compart", {3}}}},
     // A tipped can is found lifted: the pour is watched on the meter.
     {7, {{"petroltang", {4, 7, 10, 13}}}},
+    // Once its button is pressed, the driver's door opens from the start of its run.
+    {8, {{"door1", {2}}}},
 };
 
 /// The level's entry, or none.
@@ -84,10 +88,14 @@ TEST_P(EveryLevel, LeftAloneItHasNothingNewToDraw) {
     EXPECT_EQ(player.stage().revision(), revision);
 }
 
-TEST_P(EveryLevel, TheRandomPlayerFinishesIt) {
+TEST_P(EveryLevel, TheRandomPlayerFinishesItAndFindsEachViewAsItWasLeft) {
     for (const std::uint64_t seed : {1U, 2U, 3U}) {
         Player player({.level = GetParam(), .seed = seed});
-        EXPECT_NO_THROW(playAtRandom(player, seed)) << "seed " << seed;
+        const Revisits revisits(*player.scene(), forLevel(resets, GetParam()));
+        const std::string replay = "build/playtest --level " + std::to_string(GetParam()) +
+                                   " --random-player " + std::to_string(seed);
+        EXPECT_NO_THROW(playAtRandom(player, seed)) << replay << " replays it";
+        EXPECT_THAT(inLevel(revisits.faults()), IsEmpty()) << replay << " replays it";
     }
 }
 

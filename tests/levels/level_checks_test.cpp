@@ -40,15 +40,49 @@ TEST(LevelChecks, NamesAreFoundBothWays) {
                 ElementsAre("clip `bell` in views s1 has frames of its own, and nothing binds it"));
 }
 
+/// Each kind of entry has a step that misnames something; the player never goes where one runs.
+TEST(LevelChecks, TheNamesThatStepsUseAreFoundWhereTheyStand) {
+    const LevelClass level{
+        PELLORAN_SOURCE "/tests/fixtures/small_level", [](Clip& clip, Mainclass& shell) {
+            const Prop lamp = Prop{}
+                                  .press(1, "swich", {show(2)})
+                                  .on(2, {after(1s, {hide("objet1")})})
+                                  .restore(inView("s9"), 2);
+            Content content{
+                .style = ViewScene::style(),
+                .closeUps = {{.item = 1, .panel = "prev_inv", .onClose = {showIcon(2, 2)}}},
+                .uses = {{1, 1, {hide("lamp.objet1")}}, {1, 4, {}}},
+                .bindings = {{"lamp", lamp}, {"hit1", looseTarget()}},
+            };
+            const View entered{.label = "s1", .onEnter = {when(never(), {goTo("s3")})}};
+            clip.attach<ViewScene>(clip, shell, std::move(content),
+                                   std::vector<View>{{.label = "bg1"}, entered});
+        }};
+    Player player({.level = 3, .levels = {{"level3", level}}});
+    EXPECT_THAT(undrawnNames(*player.scene()),
+                ElementsAre("binding `lamp`, frame 1: no clip `swich` below it",
+                            "binding `lamp`, frame 2: no clip `objet1` below it or the scene",
+                            "binding `lamp`, restore: view s9, which the drawing lacks",
+                            "the use of item 1 on target 1: no clip `lamp.objet1` below it or "
+                            "the scene",
+                            "the use of item 1 on target 4: no binding arms that target",
+                            "the close-up of item 1, onClose: item 2 has no icon `inventory.obj2`",
+                            "view s1, onEnter: view s3, which the drawing lacks"));
+}
+
 TEST(LevelChecks, APropThatForgetsItsFrameIsFoundUnlessItIsResetOnPurpose) {
     Player player = smallLevel();
     const Revisits revisits(*player.scene(), {{"fan", {1}}});
+    // Put back on purpose, the lamp takes its object with it.
+    const Revisits lampReset(*player.scene(), {{"fan", {1}}, {"lamp", {1}}});
     play(player, "tap hit1; tap lamp; tap fan; tap backbtn");
     EXPECT_THAT(revisits.faults(), IsEmpty());
-    play(player, "tap hit1; expect frame lamp 1");
+    // Each fault is told once, however often the view is seen again.
+    play(player, "tap hit1; expect frame lamp 1; tap backbtn; tap hit1");
     EXPECT_THAT(revisits.faults(),
                 ElementsAre("view s1: `lamp` was left on frame 2, and is on frame 1",
                             "view s1: `lamp.object1` was left shown, and is hidden"));
+    EXPECT_THAT(lampReset.faults(), IsEmpty());
 }
 
 }  // namespace

@@ -25,6 +25,24 @@ TEST(Playtest, TapOnlyDoesWhatAFingerCould) {
                 testing::ThrowsMessage<PlayError>(HasSubstr("is only")));
 }
 
+TEST(Playtest, APlayPastItsBudgetFailsNamingWhereItWas) {
+    const std::pair<Player::Budget, const char*> budgets[]{
+        {{.inputs = 3, .time = 1h}, "no end after 3 inputs, in the view s5"},
+        {{.inputs = 100, .time = 2min},
+         "no end after 2 minutes on the game's clock, in the view s5"},
+    };
+    for (const auto& [budget, reason] : budgets) {
+        Player player({.level = 2});
+        player.limit(budget);
+        const auto playOn = [&player] {
+            play(player, "tap hit4; wait 70000; wait 70000; tap object2");
+        };
+        EXPECT_THAT(playOn, testing::ThrowsMessage<PlayError>(HasSubstr(reason)));
+        player.limit({});
+        EXPECT_NO_THROW(play(player, "tap backbtn; wait 70000; wait 70000"));
+    }
+}
+
 TEST(Playtest, AnswersLookTakesPicturesAndEndsAtTheFirstFailure) {
     const Scratch scratch;
     scratch.write(

@@ -1,6 +1,7 @@
 #include "support/level_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,15 +19,32 @@ std::string quoted(const std::string& name) {
     return "`" + name + "`";
 }
 
+/// A clip's names from the outermost down, as `DrawnClip` has them; the scene's own is empty.
+using ClipNames = std::vector<std::string>;
+
+ClipNames below(ClipNames self, const std::string& path) {
+    for (std::size_t start = 0; !path.empty() && start <= path.size();) {
+        const std::size_t dot = std::min(path.find('.', start), path.size());
+        self.push_back(path.substr(start, dot - start));
+        start = dot + 1;
+    }
+    return self;
+}
+
+/// For an entry whose steps have the scene for their `self`.
+const std::vector<ClipNames> fromScene{{}};
+
 /// The drawing of a scene, and what its tables say of it.
-class Names {
+class NameCheck {
 public:
-    explicit Names(const Scene& scene)
+    explicit NameCheck(const Scene& scene)
         : scene_(scene),
           symbol_(scene.clip().symbol()),
           clips_(drawnClips(symbol_)),
           views_(dynamic_cast<const ViewScene*>(&scene)),
-          rooms_(dynamic_cast<const CameraScene*>(&scene)) {}
+          rooms_(dynamic_cast<const CameraScene*>(&scene)) {
+        for (const DrawnClip& clip : clips_) drawn_.insert(clip.names);
+    }
 
     std::vector<std::string> undrawn() {
         for (const Binding& binding : content().bindings) checkBinding(binding);
@@ -44,10 +62,10 @@ public:
                       view, ", which the drawing lacks");
         }
         for (const int item : items()) {
-            const std::string icon =
-                content().style.strip.clip + "." + numbered(content().style.strip.iconStem, item);
-            if (!anyAt(icon)) fault("item ", std::to_string(item), " has no icon ", quoted(icon));
+            if (!anyAt(iconOf(item)))
+                fault("item ", std::to_string(item), " has no icon ", quoted(iconOf(item)));
         }
+        checkSteps();
         return std::move(faults_);
     }
 
@@ -92,6 +110,9 @@ private:
     }
 
     std::optional<int> frameOf(const std::string& view) const { return symbol_.frameOf(view); }
+    std::string iconOf(int item) const {
+        return content().style.strip.clip + "." + numbered(content().style.strip.iconStem, item);
+    }
 
     bool any(const std::function<bool(const DrawnClip&)>& test, std::optional<int> frame) const {
         return std::ranges::any_of(clips_, [&](const DrawnClip& clip) {
@@ -149,6 +170,125 @@ private:
         checkLeads("the exit of view " + room.label, room.exit.view);
     }
 
+    /// The names that each entry's steps and conditions use, looked for below the clips that may
+    /// be its `self`.
+    void checkSteps() {
+        const auto targets = checkBindingSteps();
+        for (const UseRule& rule : content().uses) {
+            const std::string entry = "the use of item " + std::to_string(rule.item) +
+                                      " on target " + std::to_string(rule.target);
+            const auto found = targets.find(rule.target);
+            if (found == targets.end()) {
+                fault(entry, ": no binding arms that target");
+                continue;
+            }
+            checkUses(entry, found->second,
+                      joined(namesOf(rule.effect), namesOf(rule.spent, "spent")));
+        }
+        for (const PickUpRule& rule : content().pickUps)
+            checkUses("the pick-up of item " + std::to_string(rule.item), fromScene,
+                      namesOf(rule.effect));
+        for (const CloseUp& closeUp : content().closeUps) {
+            const std::string entry = "the close-up of item " + std::to_string(closeUp.item);
+            const ClipNames panel = below({}, closeUp.panel);
+            if (!drawn_.contains(panel)) fault(entry, ": no panel ", quoted(closeUp.panel));
+            Names names =
+                joined(namesOf(closeUp.onOpen, "onOpen"), namesOf(closeUp.onClose, "onClose"));
+            names = joined(std::move(names), namesOf(closeUp.icon, "icon"));
+            names = joined(std::move(names), namesOf(closeUp.spent, "spent"));
+            checkUses(entry, {panel},
+                      joined(std::move(names), namesOf(closeUp.offered, "offered")));
+        }
+        if (views_) checkViewSteps();
+        if (rooms_) checkRoomSteps();
+    }
+
+    /// Returns, by number, the clips that the bindings arm as use targets.
+    std::map<int, std::vector<ClipNames>> checkBindingSteps() {
+        std::map<int, std::vector<ClipNames>> targets;
+        for (const Binding& binding : content().bindings) {
+            const std::vector<ClipNames> selves = holdersOf(binding);
+            const Names uses = binding.uses();
+            checkUses("binding " + quoted(binding.name()), selves, uses);
+            for (const Name& name : uses) {
+                if (name.kind != Name::Kind::target) continue;
+                for (const ClipNames& self : selves) {
+                    ClipNames target = below(self, name.name);
+                    if (drawn_.contains(target) && std::isdigit(target.back().back()))
+                        targets[trailingNumber(target.back())].push_back(std::move(target));
+                }
+            }
+        }
+        return targets;
+    }
+
+    void checkViewSteps() {
+        for (const View& view : views_->views()) {
+            checkUses("view " + view.label, fromScene, namesOf(view.onEnter, "onEnter"));
+            for (const Route& route : view.routes) {
+                checkUses("route " + quoted(route.hotspot) + " of view " + view.label, fromScene,
+                          namesOf(route.closed));
+            }
+        }
+    }
+
+    void checkRoomSteps() {
+        for (const Room& room : rooms_->rooms()) {
+            const std::string entry = "view " + room.label;
+            checkUses(entry, fromScene, namesOf(room.onEnter, "onEnter"));
+            for (const Zoom& zoom : room.zooms) {
+                Names names =
+                    joined(namesOf(zoom.onPress, "onPress"), namesOf(zoom.onArrival, "onArrival"));
+                checkUses("zoom " + quoted(zoom.hotspot) + " of " + entry, fromScene,
+                          joined(std::move(names), namesOf(zoom.offered, "offered")));
+            }
+        }
+    }
+
+    /// The clips that a binding may be attached to.
+    std::vector<ClipNames> holdersOf(const Binding& binding) const {
+        std::vector<ClipNames> holders;
+        for (const DrawnClip& clip : clips_) {
+            if (clip.pathEndsWith(binding.name())) holders.push_back(clip.names);
+        }
+        return holders;
+    }
+
+    void checkUses(const std::string& entry, const std::vector<ClipNames>& selves,
+                   const Names& names) {
+        if (selves.empty()) return;  // the entry itself is at fault, and has been told
+        for (const Name& name : names) {
+            if (const auto lack = lackOf(name, selves))
+                fault(entry, name.where.empty() ? "" : ", ", name.where, ": ", *lack);
+        }
+    }
+
+    /// What the drawing lacks of a name, if anything.
+    std::optional<std::string> lackOf(const Name& name,
+                                      const std::vector<ClipNames>& selves) const {
+        const auto holds = [&](const ClipNames& self) {
+            return drawn_.contains(below(self, name.name));
+        };
+        switch (name.kind) {
+            case Name::Kind::clip:
+                if (std::ranges::any_of(selves, holds) || holds({})) return {};
+                return "no clip " + quoted(name.name) + " below it or the scene";
+            case Name::Kind::control:
+            case Name::Kind::target:
+                if (std::ranges::any_of(selves, holds)) return {};
+                return "no clip " + quoted(name.name) + " below it";
+            case Name::Kind::view:
+                if (frameOf(name.name)) return {};
+                return "view " + name.name + ", which the drawing lacks";
+            case Name::Kind::item: {
+                const std::string icon = iconOf(std::stoi(name.name));
+                if (anyAt(icon)) return {};
+                return "item " + name.name + " has no icon " + quoted(icon);
+            }
+        }
+        return {};
+    }
+
     /// Whether a table names this clip itself.
     bool reachedItself(const DrawnClip& clip) const {
         const Content& tables = content();
@@ -190,18 +330,19 @@ private:
     std::vector<DrawnClip> clips_;
     const ViewScene* views_;
     const CameraScene* rooms_;
+    std::set<ClipNames> drawn_;
     std::vector<std::string> faults_;
 };
 
 }  // namespace
 
 std::vector<std::string> undrawnNames(const Scene& scene) {
-    return Names(scene).undrawn();
+    return NameCheck(scene).undrawn();
 }
 
 std::vector<std::string> unboundClips(const Scene& scene,
                                       const std::vector<std::string>& workedByScene) {
-    return Names(scene).unbound(workedByScene);
+    return NameCheck(scene).unbound(workedByScene);
 }
 
 }  // namespace pelloran

@@ -8,7 +8,9 @@
 namespace pelloran {
 
 /// Each name that the scene's tables, bindings, routes or rooms use and its drawing lacks, with
-/// where it stands: "binding `lamp` in view s3 names no clip of the drawing".
+/// where it stands: "binding `lamp` in view s3 names no clip of the drawing". This reaches the
+/// names that their actions and conditions use too: "binding `car1`, result: no clip `namej` below
+/// it or the scene".
 std::vector<std::string> undrawnNames(const Scene& scene);
 
 /// Each clip of the scene's drawing that has frames of its own, or is a pick-up object, and that

@@ -1,6 +1,7 @@
 #include "support/revisits.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "puzzles/puzzle.h"
 #include "stage/names.h"
@@ -52,12 +53,23 @@ void Revisits::arrive() {
     std::ranges::copy_if(children_, std::back_inserter(left),
                          [](const auto& child) { return !child->onDisplay(); });
     note(left, left_);
+    const std::vector<FlagId> before = std::exchange(flags_, flagsSet());
+    if (std::ranges::any_of(before, [&](FlagId flag) { return !scene_.isSet(flag); }))
+        left_.clear();
 
     view_ = scene_.view();
     children_ = childrenOf(scene_.clip());
     Clips found;
     note(children_, found);
     compare(found);
+}
+
+std::vector<FlagId> Revisits::flagsSet() const {
+    std::vector<FlagId> set;
+    for (int flag = 0; flag <= std::numeric_limits<FlagId>::max(); ++flag) {
+        if (scene_.isSet(static_cast<FlagId>(flag))) set.push_back(static_cast<FlagId>(flag));
+    }
+    return set;
 }
 
 void Revisits::note(const std::vector<std::shared_ptr<Clip>>& roots, Clips& seen) const {
@@ -88,13 +100,25 @@ bool Revisits::isReset(const std::string& path, int frame) const {
     });
 }
 
+/// Whether a prop that holds the clip stands on a frame on which it is put back.
+bool Revisits::putBack(const std::string& path, const Clips& found) const {
+    for (std::size_t dot = path.find('.'); dot != std::string::npos;
+         dot = path.find('.', dot + 1)) {
+        const std::string holder = path.substr(0, dot);
+        const auto now = found.find(holder);
+        if (now != found.end() && isReset(holder, now->second.frame)) return true;
+    }
+    return false;
+}
+
 void Revisits::compare(const Clips& found) {
     for (const auto& [path, then] : left_) {
         const auto now = found.find(path);
         if (then.item) {
             // Elsewhere, it may not be drawn at all.
             const bool hidden = now == found.end() ? then.view == view_ : !now->second.shown;
-            if (then.shown && hidden && !scene_.strip().everHeld(*then.item))
+            if (then.shown && hidden && !scene_.strip().everHeld(*then.item) &&
+                !putBack(path, found))
                 report(path, then, "shown", "hidden");
         } else if (now != found.end() && now->second.frame < then.frame &&
                    !isReset(path, now->second.frame)) {
@@ -116,7 +140,8 @@ void Revisits::report(const std::string& path, const Seen& then, const std::stri
     }
     fault += ", and is ";
     fault += now;
-    faults_.push_back(std::move(fault));
+    // A play that goes back and forth may find the same again and again.
+    if (std::ranges::count(faults_, fault) == 0) faults_.push_back(std::move(fault));
 }
 
 }  // namespace pelloran

@@ -67,11 +67,13 @@ Player::Player(const PlayerOptions& options)
 Player::~Player() = default;
 
 void Player::press(Point point) {
+    spend(1, {});
     transcript_ += fmt::format("press {} {}\n", point.x, point.y);
     deliver([&] { stage().press(point); });
 }
 
 void Player::move(Point point, int steps) {
+    spend(steps, {});
     transcript_ += fmt::format("move {} {} {}\n", point.x, point.y, steps);
     const Point from = stage().pointer();
     for (int step = 1; step <= steps; ++step) {
@@ -80,6 +82,7 @@ void Player::move(Point point, int steps) {
 }
 
 void Player::release() {
+    spend(1, {});
     transcript_ += "release\n";
     deliver([&] { stage().release(stage().pointer()); });
 }
@@ -124,6 +127,7 @@ void Player::enterLevel(int level) {
 }
 
 void Player::wait(Duration time) {
+    spend(0, time);
     transcript_ += fmt::format("wait {}\n", time / 1.0ms);
     pass(time);
 }
@@ -138,8 +142,27 @@ void Player::awaitDownload() {
 }
 
 void Player::tilt(double x) {
+    spend(1, {});
     transcript_ += fmt::format("tilt {}\n", x);
     deliver([&] { stage().tilt(x); });
+}
+
+void Player::limit(std::optional<Budget> budget) {
+    budget_ = budget;
+    spent_ = {};
+}
+
+void Player::spend(int inputs, Duration time) {
+    if (!budget_) return;
+    spent_.inputs += inputs;
+    spent_.time += time;
+    if (spent_.inputs <= budget_->inputs && spent_.time <= budget_->time) return;
+    const std::string where =
+        scene() ? "the view " + std::string(scene()->view()) : "the screen " + screen();
+    if (spent_.inputs > budget_->inputs)
+        throw PlayError(fmt::format("no end after {} inputs, in {}", budget_->inputs, where));
+    throw PlayError(fmt::format("no end after {} minutes on the game's clock, in {}",
+                                budget_->time / 1min, where));
 }
 
 std::string Player::screen() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ public:
         Point point;
     };
 
+    /// What a play may take.
+    struct Budget {
+        int inputs;     ///< presses, moves, releases and tilts
+        Duration time;  ///< on the game's clock
+    };
+
     explicit Player(const PlayerOptions& options = {});
     virtual ~Player();
 
@@ -69,6 +76,9 @@ public:
     /// Lets real time pass as well, until a level package has arrived or failed to.
     void awaitDownload();
     void tilt(double x);
+    /// From now on, an input or a wait past the budget fails with a PlayError, so that a play
+    /// that cannot end ends all the same. An empty one lifts it.
+    void limit(std::optional<Budget> budget);
 
     // Seeing.
 
@@ -98,6 +108,8 @@ protected:
     virtual void pass(Duration time) { stage().advance(time); }
 
 private:
+    void spend(int inputs, Duration time);
+
     QuietDevice device_;
     WebDownloader downloader_;
     std::uint64_t seed_;
@@ -105,6 +117,8 @@ private:
     Game game_;
     std::unique_ptr<Offscreen> screen_;
     std::string transcript_;
+    std::optional<Budget> budget_;
+    Budget spent_{};
 };
 
 }  // namespace pelloran

@@ -13,11 +13,19 @@ namespace {
 
 /// Moves without any change to the strip after which the level counts as a dead end.
 constexpr int patience = 40'000;
+/// Past which a play cannot end: some five times the most that a level has taken in thousands of
+/// plays (40,000 inputs and 110 minutes).
+constexpr Player::Budget longestPlay{.inputs = 200'000, .time = 10h};
 
 class RandomPlayer {
 public:
     RandomPlayer(Player& player, std::uint64_t seed)
-        : player_(player), random_(seededRandom(~seed)), givesUp_(seed % 3 == 0) {}
+        : player_(player), random_(seededRandom(~seed)), givesUp_(seed % 3 == 0) {
+        player_.limit(longestPlay);
+    }
+    RandomPlayer(const RandomPlayer&) = delete;
+    RandomPlayer& operator=(const RandomPlayer&) = delete;
+    ~RandomPlayer() { player_.limit({}); }
 
     int play() {
         for (int moves = 0;; ++moves) {

@@ -10,11 +10,12 @@ namespace {
 
 /// Uses up the item if it is the selected one. Any other stays selected.
 Action use(Item item, const Actions& effect) {
-    return [=](Scene& scene, Clip& self) {
-        if (scene.selected() != item) return;
-        scene.release(item);
-        perform(effect, scene, self);
-    };
+    return {[=](Scene& scene, Clip& self) {
+                if (scene.selected() != item) return;
+                scene.release(item);
+                perform(effect, scene, self);
+            },
+            namesOf(effect)};
 }
 
 // The paper burns, the brush sweeps its ash off an engraving, and the spectacles make that legible.

@@ -35,7 +35,8 @@ Prop button(const Condition& ready, Flag pressed, int restingFrame = 2) {
 }
 
 Prop lastButton() {
-    const Action runDisplay = [](Scene& scene, Clip&) { scene.clip()["display1"].play(2, 22); };
+    const Action runDisplay{[](Scene& scene, Clip&) { scene.clip()["display1"].play(2, 22); },
+                            {{Name::Kind::clip, "display1"}}};
     return button(ph6, ph5, 3).on(2, {block(), after(300ms, {runDisplay})});
 }
 

@@ -37,7 +37,8 @@ std::vector<CloseUp> closeUps() {
 }
 
 std::vector<UseRule> uses() {
-    const Action fitButton = [](Scene& scene, Clip&) { scene.clip()["place1"].cycle(); };
+    const Action fitButton{[](Scene& scene, Clip&) { scene.clip()["place1"].cycle(); },
+                           {{Name::Kind::clip, "place1"}}};
     return {
         {buttons, 1, {when(k1 && k2, {fitButton, countButtons()})}, ph3},
         {lockerKey, 2, {set(use2), block(), show("keyhole.keyTurn", 2)}},
