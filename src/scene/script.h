@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "stage/clip.h"
@@ -77,8 +78,8 @@ concept Conditional = FlagEnum<T> || std::same_as<T, Condition>;
 
 template <Conditional A, Conditional B>
 Condition operator&&(A a, B b) {
-    const Condition first(a);
-    const Condition second(b);
+    const Condition first(std::move(a));
+    const Condition second(std::move(b));
     return Condition(
         [first, second](const Scene& scene) { return first.holds(scene) && second.holds(scene); },
         joined(first.names(), second.names()));
