@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "support/content_server.h"
+#include "support/repeated.h"
 #include "support/scratch.h"
 
 namespace pelloran {
@@ -68,12 +69,6 @@ private:
     rlimit before_{};
     bool set_ = false;
 };
-
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int count = 0; count < times; ++count) all += text;
-    return all;
-}
 
 /// So many pieces of artwork, each parted from the next by a clip.
 std::string pieces(const std::string& artwork, int count) {
