@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "stage/fault.h"
-#include "support/repeated.h"
+#include "support/markup.h"
 #include "support/sketch.h"
 
 namespace pelloran {
@@ -44,9 +44,9 @@ std::string nested(const std::string& attributes, int count) {
 
 /// One element whose outline is `count` thousand pixels long, with the drawing's only dashes.
 std::string outlined(const std::string& element, const std::string& length, int count) {
-    return top(fmt::format(fmt::runtime("<" + element + " stroke='red' stroke-dasharray='1' " +
-                                        length + "/>"),
-                           count * 1000));
+    return top(fmt::format(
+        fmt::runtime("<" + element + " stroke='red' stroke-dasharray='1' " + length + "/>"),
+        count * 1000));
 }
 
 const std::string words = repeated("W", 200);
@@ -64,8 +64,8 @@ const Dear dear[]{
      [](int n) { return uses("<text id='t'><tspan>" + words + "</tspan></text>", n); }, 100, 101},
     {"letters of a tspan in a tspan", letters,
      [](int n) {
-         return uses("<text id='t'>W<tspan>W<tspan>" + repeated("W", 198) + "</tspan></tspan></text>",
-                     n);
+         return uses(
+             "<text id='t'>W<tspan>W<tspan>" + repeated("W", 198) + "</tspan></tspan></text>", n);
      },
      100, 101},
     {"letters in character data", letters,
@@ -87,9 +87,10 @@ const Dear dear[]{
      100'001},
     {"segments of each command of a path", segments,
      [](int n) {
-         return top("<path d='M0 0" + repeated(" h1 v1 c1 1 1 1 1 1 s1 1 1 1 q1 1 1 1 t1 1 "
-                                               "a1 1 0 0 1 1 1 L2 2 z",
-                                               n) +
+         return top("<path d='M0 0" +
+                    repeated(" h1 v1 c1 1 1 1 1 1 s1 1 1 1 q1 1 1 1 t1 1 "
+                             "a1 1 0 0 1 1 1 L2 2 z",
+                             n) +
                     "'/>");
      },
      11'111, 11'112},
@@ -110,31 +111,34 @@ const Dear dear[]{
      32, 33},
     {"layers of patterns", layers,
      [](int n) {
-         return referring("<pattern id='t' width='9' height='9'><rect width='9' height='9'/>"
-                          "</pattern>",
-                          "fill", n);
+         return referring(
+             "<pattern id='t' width='9' height='9'><rect width='9' height='9'/>"
+             "</pattern>",
+             "fill", n);
      },
      32, 33},
     {"layers of patterns on outlines", layers,
      [](int n) {
-         return referring("<pattern id='t' width='9' height='9'><rect width='9' height='9'/>"
-                          "</pattern>",
-                          "stroke", n);
+         return referring(
+             "<pattern id='t' width='9' height='9'><rect width='9' height='9'/>"
+             "</pattern>",
+             "stroke", n);
      },
      32, 33},
     {"layers of each use", layers,
      [](int n) { return uses("<rect id='t' opacity='.5' width='9' height='9'/>", n); }, 32, 33},
     {"elements of each use", "it unfolds to too much to paint",
      [](int n) { return uses("<g id='t'>" + repeated("<rect/>", 99) + "</g>", n); }, 198, 199},
-    {"dashes of a rect", dashes, [](int n) { return outlined("rect", "width='{}' height='0'", n / 2); },
-     7'800, 8'200},
+    {"dashes of a rect", dashes,
+     [](int n) { return outlined("rect", "width='{}' height='0'", n / 2); }, 7'800, 8'200},
     {"dashes of a rect in millimetres", dashes,
      [](int n) { return outlined("rect", "width='{}mm' height='0'", n * 10 / 76); }, 7'600, 8'400},
     {"dashes of a circle", dashes,
      [](int n) { return outlined("circle", "r='{}'", n * 100 / 628); }, 7'800, 8'200},
     {"dashes of an ellipse", dashes,
      [](int n) { return outlined("ellipse", "rx='1' ry='{}'", n * 100 / 628); }, 7'800, 8'200},
-    {"dashes of a line", dashes, [](int n) { return outlined("line", "x2='{}'", n); }, 7'800, 8'200},
+    {"dashes of a line", dashes, [](int n) { return outlined("line", "x2='{}'", n); }, 7'800,
+     8'200},
     {"dashes of a path", dashes, [](int n) { return outlined("path", "d='M0 0 h{}'", n); }, 7'800,
      8'200},
     {"dashes of a polyline", dashes,
@@ -149,8 +153,8 @@ const Dear dear[]{
     // Each letter at its largest size has an outline of ten times that size.
     {"dashes of the letters of a text", dashes,
      [](int n) {
-         return top("<text font-size='10000' stroke='red' stroke-dasharray='1'>" + repeated("W", n) +
-                    "</text>");
+         return top("<text font-size='10000' stroke='red' stroke-dasharray='1'>" +
+                    repeated("W", n) + "</text>");
      },
      78, 82},
     {"dashes of the letters of a tspan", dashes,

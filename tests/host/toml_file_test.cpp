@@ -33,7 +33,6 @@ TEST(TomlFile, NestingCountsTablesKeysArraysAndInlineTablesAndNothingQuotedOrCom
     for (const auto& [text, depth] : texts) EXPECT_EQ(nestingOf(text), depth) << text;
 }
 
-
 /// A figure of this process from a file of /proc, such as "rchar:" of "io".
 std::size_t figure(const char* file, std::string_view key) {
     std::ifstream in(std::string("/proc/self/") + file);
