@@ -13,23 +13,27 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The small level, given its behaviour by `setUp`.
+Player smallLevel(const std::function<void(Clip&, Mainclass&)>& setUp) {
+    return Player({.level = 3,
+                   .levels = {{"level3", {PELLORAN_SOURCE "/tests/fixtures/small_level", setUp}}}});
+}
+
 /// Each switch turns on at a press, and none is restored; the lamp then shows item 1, and the
 /// bell's binding is misspelt.
 Player smallLevel() {
-    const LevelClass level{
-        PELLORAN_SOURCE "/tests/fixtures/small_level", [](Clip& clip, Mainclass& shell) {
-            const Prop turnsOn = Prop{}.press(1, "", {show(2)});
-            const Prop lamp = Prop{turnsOn}.pickUp(2, "object1");
-            Content content{
-                .style = ViewScene::style(),
-                .bindings = {{"lamp", lamp, {"s1"}},
-                             {"fan", turnsOn, {"s1"}},
-                             {"bel", turnsOn, {"s1", "s2"}}},
-            };
-            clip.attach<ViewScene>(clip, shell, std::move(content),
-                                   std::vector<View>{{.label = "bg1", .routes = {{"hit1", "s1"}}}});
-        }};
-    return Player({.level = 3, .levels = {{"level3", level}}});
+    return smallLevel([](Clip& clip, Mainclass& shell) {
+        const Prop turnsOn = Prop{}.press(1, "", {show(2)});
+        const Prop lamp = Prop{turnsOn}.pickUp(2, "object1");
+        Content content{
+            .style = ViewScene::style(),
+            .bindings = {{"lamp", lamp, {"s1"}},
+                         {"fan", turnsOn, {"s1"}},
+                         {"bel", turnsOn, {"s1", "s2"}}},
+        };
+        clip.attach<ViewScene>(clip, shell, std::move(content),
+                               std::vector<View>{{.label = "bg1", .routes = {{"hit1", "s1"}}}});
+    });
 }
 
 TEST(LevelChecks, NamesAreFoundBothWays) {
@@ -44,33 +48,31 @@ TEST(LevelChecks, NamesAreFoundBothWays) {
 /// Each kind of entry misnames something, or has a step that does; the player never goes where one
 /// runs. A clip that only a route reaches is reached all the same.
 TEST(LevelChecks, TheNamesThatViewsAndStepsUseAreFoundWhereTheyStand) {
-    const LevelClass level{
-        PELLORAN_SOURCE "/tests/fixtures/small_level", [](Clip& clip, Mainclass& shell) {
-            const Prop lamp = Prop{}
-                                  .press(1, "swich", {show(2)})
-                                  .on(2, {after(1s, {hide("objet1")})})
-                                  .restore(inView("s9"), 2);
-            Content content{
-                .style = ViewScene::style(),
-                .closeUps = {{.item = 1,
-                              .panel = "prev_inv",
-                              .icon = {{iconShows(3, 1), 2}},
-                              .spent = inView("s6"),
-                              .onOpen = {goTo("s5")},
-                              .onClose = {showIcon(2, 2)},
-                              .offered = inView("s4")}},
-                .uses = {{1, 1, {hide("lamp.objet1")}, inView("s8")}, {1, 4, {}}},
-                .pickUps = {{1, {hide("objct1")}}, {7, {}}},
-                .bindings = {{"lamp", lamp}, {"hit1", looseTarget()}},
-            };
-            const View entered{.label = "s1",
-                               .parent = "s3",
-                               .routes = {{"hti1", "s1", inView("s7")}, {"bell", "s2"}},
-                               .onEnter = {when(never(), {goTo("s3")})}};
-            clip.attach<ViewScene>(clip, shell, std::move(content),
-                                   std::vector<View>{{.label = "bg1"}, entered, {.label = "s4"}});
-        }};
-    Player player({.level = 3, .levels = {{"level3", level}}});
+    Player player = smallLevel([](Clip& clip, Mainclass& shell) {
+        const Prop lamp = Prop{}
+                              .press(1, "swich", {show(2)})
+                              .on(2, {after(1s, {hide("objet1")})})
+                              .restore(inView("s9"), 2);
+        Content content{
+            .style = ViewScene::style(),
+            .closeUps = {{.item = 1,
+                          .panel = "prev_inv",
+                          .icon = {{iconShows(3, 1), 2}},
+                          .spent = inView("s6"),
+                          .onOpen = {goTo("s5")},
+                          .onClose = {showIcon(2, 2)},
+                          .offered = inView("s4")}},
+            .uses = {{1, 1, {hide("lamp.objet1")}, inView("s8")}, {1, 4, {}}},
+            .pickUps = {{1, {hide("objct1")}}, {7, {}}},
+            .bindings = {{"lamp", lamp}, {"hit1", looseTarget()}},
+        };
+        const View entered{.label = "s1",
+                           .parent = "s3",
+                           .routes = {{"hti1", "s1", inView("s7")}, {"bell", "s2"}},
+                           .onEnter = {when(never(), {goTo("s3")})}};
+        clip.attach<ViewScene>(clip, shell, std::move(content),
+                               std::vector<View>{{.label = "bg1"}, entered, {.label = "s4"}});
+    });
     EXPECT_THAT(
         undrawnNames(*player.scene()),
         ElementsAre("the back button of view s1 leads to s3, which the drawing lacks",
@@ -98,24 +100,22 @@ TEST(LevelChecks, TheNamesThatViewsAndStepsUseAreFoundWhereTheyStand) {
 /// The same of the rooms of a camera scene, whose first room is all that is entered. Its zoom,
 /// zoom-out button and exit each reach a clip with frames.
 TEST(LevelChecks, TheNamesThatRoomsAndTheirStepsUseAreFoundWhereTheyStand) {
-    const LevelClass level{
-        PELLORAN_SOURCE "/tests/fixtures/small_level", [](Clip& clip, Mainclass& shell) {
-            const Room reaching{.label = "s1",
-                                .zooms = {{.hotspot = "fn",
-                                           .factor = 2,
-                                           .onPress = {goTo("s5")},
-                                           .onArrival = {hide("lmp")},
-                                           .offered = inView("s6")},
-                                          {.hotspot = "bell", .factor = 2}},
-                                .zoomOutButton = "lamp",
-                                .exit = {"fan", "s7"},
-                                .onEnter = {goTo("s8")}};
-            const Room misnamed{.label = "s1", .zoomOutButton = "zoomout", .exit = {"exitbtn"}};
-            clip.attach<CameraScene>(
-                clip, shell, Content{.style = ViewScene::style()},
-                std::vector<Room>{{.label = "bg1"}, reaching, misnamed, {.label = "s9"}});
-        }};
-    Player player({.level = 3, .levels = {{"level3", level}}});
+    Player player = smallLevel([](Clip& clip, Mainclass& shell) {
+        const Room reaching{.label = "s1",
+                            .zooms = {{.hotspot = "fn",
+                                       .factor = 2,
+                                       .onPress = {goTo("s5")},
+                                       .onArrival = {hide("lmp")},
+                                       .offered = inView("s6")},
+                                      {.hotspot = "bell", .factor = 2}},
+                            .zoomOutButton = "lamp",
+                            .exit = {"fan", "s7"},
+                            .onEnter = {goTo("s8")}};
+        const Room misnamed{.label = "s1", .zoomOutButton = "zoomout", .exit = {"exitbtn"}};
+        clip.attach<CameraScene>(
+            clip, shell, Content{.style = ViewScene::style()},
+            std::vector<Room>{{.label = "bg1"}, reaching, misnamed, {.label = "s9"}});
+    });
     EXPECT_THAT(undrawnNames(*player.scene()),
                 ElementsAre("zoom `fn` of view s1 names no clip there",
                             "the exit of view s1 leads to s7, which the drawing lacks",

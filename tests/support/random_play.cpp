@@ -79,9 +79,9 @@ std::vector<std::string> linesOf(const std::string& text) {
 std::vector<std::string> randomPlayFaults(int level, std::uint64_t seed,
                                           const std::vector<Revisits::Reset>& resets) {
     const std::string play = "level " + std::to_string(level) + ", seed " + std::to_string(seed);
-    const std::filesystem::path journal = std::filesystem::path(PELLORAN_BUILD) / "random_plays" /
-                                          ("level" + std::to_string(level) + "_seed" +
-                                           std::to_string(seed) + ".txt");
+    const std::filesystem::path journal =
+        std::filesystem::path(PELLORAN_BUILD) / "random_plays" /
+        ("level" + std::to_string(level) + "_seed" + std::to_string(seed) + ".txt");
     std::filesystem::create_directories(journal.parent_path());
     int ends[2];
     if (::pipe(ends) != 0) return {play + ": no pipe to play through"};
@@ -105,7 +105,8 @@ std::vector<std::string> randomPlayFaults(int level, std::uint64_t seed,
     ::waitpid(child, &status, 0);
 
     std::vector<std::string> found;
-    const std::string replay = "; " + (std::filesystem::path(PELLORAN_BUILD) / "playtest").string() +
+    const std::string replay = "; " +
+                               (std::filesystem::path(PELLORAN_BUILD) / "playtest").string() +
                                " --level " + std::to_string(level) + " --seed " +
                                std::to_string(seed) + " " + journal.string() + " replays it";
     if (!ended) {
@@ -113,9 +114,11 @@ std::vector<std::string> randomPlayFaults(int level, std::uint64_t seed,
                         " s, " + lastInputOf(journal) + replay);
     } else if (WIFSIGNALED(status)) {
         found.push_back(play + ": the game ended on signal " + std::to_string(WTERMSIG(status)) +
-                        " (" + ::strsignal(WTERMSIG(status)) + ") " + lastInputOf(journal) + replay);
+                        " (" + ::strsignal(WTERMSIG(status)) + ") " + lastInputOf(journal) +
+                        replay);
     } else {
-        for (const std::string& fault : linesOf(faults)) found.push_back(play + ": " + fault + replay);
+        for (const std::string& fault : linesOf(faults))
+            found.push_back(play + ": " + fault + replay);
     }
     if (found.empty()) std::filesystem::remove(journal);
     return found;
