@@ -1,5 +1,6 @@
 #include "support/random_play.h"
 
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,51 +75,62 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-}  // namespace
+/// How a play in a process of its own ended.
+struct Ending {
+    bool inTime = false;
+    int status = 0;
+    std::string faults{};
+};
 
-std::vector<std::string> randomPlayFaults(int level, std::uint64_t seed,
-                                          const std::vector<Revisits::Reset>& resets) {
-    const std::string play = "level " + std::to_string(level) + ", seed " + std::to_string(seed);
-    const std::filesystem::path journal =
-        std::filesystem::path(PELLORAN_BUILD) / "random_plays" /
-        ("level" + std::to_string(level) + "_seed" + std::to_string(seed) + ".txt");
-    std::filesystem::create_directories(journal.parent_path());
+Ending playApart(int level, std::uint64_t seed, const std::vector<Revisits::Reset>& resets,
+                 const std::filesystem::path& journal) {
     int ends[2];
-    if (::pipe(ends) != 0) return {play + ": no pipe to play through"};
+    if (::pipe(ends) != 0) return {.inTime = true, .faults = "no pipe to play through\n"};
     const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(ends[0]);
-        ::close(ends[1]);
-        return {play + ": no process to play in"};
-    }
     if (child == 0) {
         ::close(ends[0]);
         playHere(level, seed, resets, journal, ends[1]);
         ::_exit(0);
     }
     ::close(ends[1]);
-    std::string faults;
-    const bool ended = readUntil(ends[0], std::chrono::steady_clock::now() + longestPlay, faults);
-    ::close(ends[0]);
-    if (!ended) ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-
-    std::vector<std::string> found;
-    const std::string replay = "; " +
-                               (std::filesystem::path(PELLORAN_BUILD) / "playtest").string() +
-                               " --level " + std::to_string(level) + " --seed " +
-                               std::to_string(seed) + " " + journal.string() + " replays it";
-    if (!ended) {
-        found.push_back(play + ": still playing after " + std::to_string(longestPlay.count()) +
-                        " s, " + lastInputOf(journal) + replay);
-    } else if (WIFSIGNALED(status)) {
-        found.push_back(play + ": the game ended on signal " + std::to_string(WTERMSIG(status)) +
-                        " (" + ::strsignal(WTERMSIG(status)) + ") " + lastInputOf(journal) +
-                        replay);
+    Ending ending;
+    if (child > 0) {
+        ending.inTime =
+            readUntil(ends[0], std::chrono::steady_clock::now() + longestPlay, ending.faults);
+        if (!ending.inTime) ::kill(child, SIGKILL);
+        ::waitpid(child, &ending.status, 0);
     } else {
-        for (const std::string& fault : linesOf(faults))
-            found.push_back(play + ": " + fault + replay);
+        ending = {.inTime = true, .faults = "no process to play in\n"};
+    }
+    ::close(ends[0]);
+    return ending;
+}
+
+}  // namespace
+
+std::vector<std::string> randomPlayFaults(int level, std::uint64_t seed,
+                                          const std::vector<Revisits::Reset>& resets) {
+    const std::filesystem::path journal = std::filesystem::path(PELLORAN_BUILD) / "random_plays" /
+                                          fmt::format("level{}_seed{}.txt", level, seed);
+    std::filesystem::create_directories(journal.parent_path());
+    const Ending ending = playApart(level, seed, resets, journal);
+
+    const std::string play = fmt::format("level {}, seed {}: ", level, seed);
+    const std::string replay =
+        fmt::format("; {} --level {} --seed {} {} replays it",
+                    (std::filesystem::path(PELLORAN_BUILD) / "playtest").string(), level, seed,
+                    journal.string());
+    std::vector<std::string> found;
+    if (!ending.inTime) {
+        found.push_back(fmt::format("{}still playing after {} s, {}{}", play, longestPlay.count(),
+                                    lastInputOf(journal), replay));
+    } else if (WIFSIGNALED(ending.status)) {
+        const int signal = WTERMSIG(ending.status);
+        found.push_back(fmt::format("{}the game ended on signal {} ({}) {}{}", play, signal,
+                                    ::strsignal(signal), lastInputOf(journal), replay));
+    } else {
+        for (const std::string& fault : linesOf(ending.faults))
+            found.push_back(fmt::format("{}{}{}", play, fault, replay));
     }
     if (found.empty()) std::filesystem::remove(journal);
     return found;
