@@ -62,24 +62,32 @@ TEST(TomlFile, OneFarOver1MiBIsRefusedByEachReaderHavingReadLittleMoreThan1MiB) 
     const Scratch scratch;
     const std::filesystem::path file = scratch.path() / "Pelloran.toml";
     QuietDevice console;
+    const auto toldOfIt = [&console] {
+        EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("larger than 1 MiB")));
+        console.lines.clear();
+    };
     const std::pair<const char*, std::function<void()>> readers[]{
         {"the reader of files", [&] { EXPECT_THROW(readTomlFile(file), RefusedFile); }},
-        {"the settings", [&] { readSettings(file, console); }},
-        {"the store", [&] { FileStore(scratch.path(), console); }},
+        {"the settings",
+         [&] {
+             readSettings(file, console);
+             toldOfIt();
+         }},
+        {"the store",
+         [&] {
+             const FileStore store(scratch.path(), console);
+             toldOfIt();
+         }},
     };
     for (const auto& [reader, reading] : readers) {
+        SCOPED_TRACE(reader);
         std::ofstream(file) << "a = 1\n";
         std::filesystem::resize_file(file, std::size_t{64} << 20);
-        console.lines.clear();
         const ReadingCost cost = costOf(reading);
         EXPECT_LE(cost.bytes, std::size_t{5} << 19)
             << reader << " read " << cost.bytes << " bytes of a file of 64 MiB";
         EXPECT_LE(cost.peakKiB, std::size_t{8} << 10)
             << reader << " took the memory in use " << cost.peakKiB << " KiB higher";
-        if (std::string_view(reader) != "the reader of files") {
-            EXPECT_THAT(console.lines, testing::ElementsAre(HasSubstr("larger than 1 MiB")))
-                << reader;
-        }
     }
 }
 
