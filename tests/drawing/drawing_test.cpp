@@ -22,6 +22,12 @@ TEST(Drawing, AMistakeIsReportedWithItsFileLineAndElement) {
         {"<g id='top'><use href='file:///etc/passwd'/></g>", "<use>: .*not in the drawing"},
         {"<g id='top'><image/></g>", "<image>: drawings do not use"},
         {"<style>@import 'x.css';</style><g id='top'/>", "<style>: .*may not refer"},
+        // Escapes could spell a reference that no check would see.
+        {R"(<style>rect { fill: u\72l(data:x) }</style><g id='top'/>)", "<style>: .*may not refer"},
+        {R"(<style><![CDATA[rect { fill: \75rl(data:x) }]]></style><g id='top'/>)",
+         "<style>: .*may not refer"},
+        {"<style>rect { fill: u&#92;72l(data:x) }</style><g id='top'/>",
+         "<style>: .*may not refer"},
         {"<g id='top'/>\n<g id='top'/>", "sketch.svg:2: .*taken by sketch.svg:1"},
         {"<g id='top' data-frames='2'><g data-on='3'/></g>", "no frame \"3\""},
         {"<g id='top'><g data-name='a'/><g data-name='a'/></g>", "<g top>: a is on frame 1 twice"},

@@ -1,7 +1,7 @@
-#include "playtest/random_player.h"
 #include "stage/names.h"
 #include "support/level_names.h"
 #include "support/play.h"
+#include "support/random_play.h"
 #include "support/revisits.h"
 
 namespace pelloran {
@@ -89,14 +89,8 @@ TEST_P(EveryLevel, LeftAloneItHasNothingNewToDraw) {
 }
 
 TEST_P(EveryLevel, TheRandomPlayerFinishesItAndFindsEachViewAsItWasLeft) {
-    for (const std::uint64_t seed : {1U, 2U, 3U}) {
-        Player player({.level = GetParam(), .seed = seed});
-        const Revisits revisits(*player.scene(), forLevel(resets, GetParam()));
-        const std::string replay = "build/playtest --level " + std::to_string(GetParam()) +
-                                   " --random-player " + std::to_string(seed);
-        EXPECT_NO_THROW(playAtRandom(player, seed)) << replay << " replays it";
-        EXPECT_THAT(inLevel(revisits.faults()), IsEmpty()) << replay << " replays it";
-    }
+    for (const std::uint64_t seed : {1U, 2U, 3U})
+        EXPECT_THAT(randomPlayFaults(GetParam(), seed, forLevel(resets, GetParam())), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(levelNumbers()),

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "support/content_server.h"
+#include "support/markup.h"
 #include "support/scratch.h"
 
 namespace pelloran {
@@ -69,32 +70,12 @@ private:
     bool set_ = false;
 };
 
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int count = 0; count < times; ++count) all += text;
-    return all;
-}
-
 /// So many pieces of artwork, each parted from the next by a clip.
 std::string pieces(const std::string& artwork, int count) {
     std::string all;
     for (int piece = 0; piece < count; ++piece)
         all += artwork + "<g data-name='x" + std::to_string(piece) + "'/>";
     return all;
-}
-
-/// A symbol of `depth` levels of ten named clips each.
-std::string nestedClips(int depth) {
-    std::string symbols = "<rect id='c0' width='1' height='1'/>";
-    for (int level = 1; level <= depth; ++level) {
-        symbols += "<symbol id='c" + std::to_string(level) + "'>";
-        for (int clip = 0; clip < 10; ++clip) {
-            symbols += "<use data-name='n" + std::to_string(clip) + "' href='#c" +
-                       std::to_string(level - 1) + "'/>";
-        }
-        symbols += "</symbol>";
-    }
-    return symbols;
 }
 
 /// Makes `s` the 4 KiB that a text in a script may hold at most.

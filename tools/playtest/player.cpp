@@ -68,13 +68,13 @@ Player::~Player() = default;
 
 void Player::press(Point point) {
     spend(1, {});
-    transcript_ += fmt::format("press {} {}\n", point.x, point.y);
+    note(fmt::format("press {} {}\n", point.x, point.y));
     deliver([&] { stage().press(point); });
 }
 
 void Player::move(Point point, int steps) {
     spend(steps, {});
-    transcript_ += fmt::format("move {} {} {}\n", point.x, point.y, steps);
+    note(fmt::format("move {} {} {}\n", point.x, point.y, steps));
     const Point from = stage().pointer();
     for (int step = 1; step <= steps; ++step) {
         deliver([&] { stage().move(from + (point - from) * (1.0 * step / steps)); });
@@ -83,7 +83,7 @@ void Player::move(Point point, int steps) {
 
 void Player::release() {
     spend(1, {});
-    transcript_ += "release\n";
+    note("release\n");
     deliver([&] { stage().release(stage().pointer()); });
 }
 
@@ -128,7 +128,7 @@ void Player::enterLevel(int level) {
 
 void Player::wait(Duration time) {
     spend(0, time);
-    transcript_ += fmt::format("wait {}\n", time / 1.0ms);
+    note(fmt::format("wait {}\n", time / 1.0ms));
     pass(time);
 }
 
@@ -143,8 +143,17 @@ void Player::awaitDownload() {
 
 void Player::tilt(double x) {
     spend(1, {});
-    transcript_ += fmt::format("tilt {}\n", x);
+    note(fmt::format("tilt {}\n", x));
     deliver([&] { stage().tilt(x); });
+}
+
+void Player::keepJournal(std::ostream* journal) {
+    journal_ = journal;
+}
+
+void Player::note(const std::string& line) {
+    transcript_ += line;
+    if (journal_) *journal_ << line << std::flush;
 }
 
 void Player::limit(std::optional<Budget> budget) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,6 +102,9 @@ public:
 
     /// Everything done since the level was entered, as a script.
     const std::string& transcript() const { return transcript_; }
+    /// From now on, each line of the transcript is also written to `journal` at once, so that it
+    /// is there even if the game crashes. None stops it.
+    void keepJournal(std::ostream* journal);
 
 protected:
     /// The benchmark times these two.
@@ -109,6 +113,7 @@ protected:
 
 private:
     void spend(int inputs, Duration time);
+    void note(const std::string& line);
 
     QuietDevice device_;
     WebDownloader downloader_;
@@ -117,6 +122,7 @@ private:
     Game game_;
     std::unique_ptr<Offscreen> screen_;
     std::string transcript_;
+    std::ostream* journal_ = nullptr;
     std::optional<Budget> budget_;
     Budget spent_{};
 };
