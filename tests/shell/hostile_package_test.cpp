@@ -423,7 +423,12 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"dashes are too many", inLevel("<text data-name='t' font-size='1e6' stroke='red' "
                                                  "stroke-dasharray='0.01'></text>")},
         std::pair{"dashes may be measured in plain units only",
-                  inLevel("<circle r='9' stroke='red' stroke-dasharray='0.01mm'/>")}));
+                  inLevel("<circle r='9' stroke='red' stroke-dasharray='0.01mm'/>")},
+        // Units are read in any case, and comments are no part of a length.
+        std::pair{"dashes are too many",
+                  inLevel("<circle r='2000IN' stroke='red' stroke-dasharray='0.1'/>")},
+        std::pair{"dashes are too many",
+                  inLevel("<circle r='/**/1e5' stroke='red' stroke-dasharray='0.01'/>")}));
 
 }  // namespace
 }  // namespace pelloran
