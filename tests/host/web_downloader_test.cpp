@@ -51,6 +51,16 @@ TEST(WebDownloader, GivesUpOnAServerThatSaysNothingDripsOrNeverEnds) {
     }
 }
 
+/// Should anything wait to read the pipe, as the TLS library would, a writer that comes and goes
+/// lets it go on, so that a failing test ends.
+void releaseReaders(const std::string& pipe) {
+    for (const auto began = steady_clock::now(); steady_clock::now() - began < 1s;
+         std::this_thread::sleep_for(10ms)) {
+        if (const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            ::close(writer);
+    }
+}
+
 /// The TLS library would wait for a named pipe for ever, where no rule of patience reaches.
 TEST(WebDownloader, ReadsTheExtraAuthorityAsTheGameReadsItsFiles) {
     const Scratch scratch;
@@ -65,9 +75,7 @@ TEST(WebDownloader, ReadsTheExtraAuthorityAsTheGameReadsItsFiles) {
         const auto download =
             downloader.start({settings.baseAddress + "games/tarnwick/level11.zip", 8 << 20, named});
         EXPECT_EQ(failureOf(*download), "the extra authority " + named + ": " + reason);
-        // Should anything still wait to read the pipe, a writer that comes and goes lets it go.
-        if (const int writer = ::open(named.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
-            ::close(writer);
+        releaseReaders(named);
     }
 }
 
