@@ -1,12 +1,12 @@
 #include "drawing/attributes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <numbers>
 #include <sstream>
 
+#include "drawing/quantity.h"
 #include "stage/names.h"
 
 namespace pelloran {
@@ -100,12 +100,9 @@ std::vector<Key> Attributes::keys() const {
 std::vector<double> Attributes::numbers(std::string_view text) const {
     std::vector<double> all;
     while (!(text = skipSeparators(text)).empty()) {
-        const auto [end, error] =
-            std::from_chars(text.data(), text.data() + text.size(), all.emplace_back());
-        if (error != std::errc{} || !std::isfinite(all.back())) {
-            sources_.fail(node_, "not a number: " + std::string(text));
-        }
-        text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+        const auto number = takeNumber(text);
+        if (!number) sources_.fail(node_, "not a number: " + std::string(text));
+        all.push_back(*number);
     }
     return all;
 }

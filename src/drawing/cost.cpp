@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
+#include "drawing/quantity.h"
 #include "drawing/sources.h"
 #include "drawing/vocabulary.h"
 
@@ -30,12 +30,11 @@ std::size_t product(std::size_t count, std::size_t uses) {
 
 /// A length in pixels. Other units make more of the same number; percentages are of a viewport
 /// that the largest painting keeps under 10,000 pixels across, and `em` of letters that may be as
-/// large as a million pixels.
+/// large as a million pixels. What is no length paints nothing.
 double lengthOf(pugi::xml_attribute attribute) {
-    const char* text = attribute.value();
-    char* unit = nullptr;
-    const double length = std::abs(std::strtod(text, &unit));
-    const std::string_view suffix(unit);
+    std::string_view text = trimmed(attribute.value());
+    const auto quantity = takeQuantity(text);
+    if (!quantity) return 0;
     for (const auto& [name, scale] : {std::pair{"in", 96.0},
                                       {"cm", 38.0},
                                       {"mm", 3.8},
@@ -44,9 +43,9 @@ double lengthOf(pugi::xml_attribute attribute) {
                                       {"%", 100.0},
                                       {"em", 1e6},
                                       {"ex", 1e6}}) {
-        if (suffix.starts_with(name)) return length * scale;
+        if (isUnit(quantity->unit, name)) return std::abs(quantity->value) * scale;
     }
-    return std::isfinite(length) ? length : 0;
+    return std::abs(quantity->value);
 }
 
 double length(pugi::xml_node node, const char* name) {
@@ -80,11 +79,9 @@ public:
     }
     std::optional<double> number() {
         skip();
-        if (at_ < text_.size() && text_[at_] == '+') ++at_;
-        double value = 0;
-        const auto [end, error] = std::from_chars(text_.data() + at_, text_.end(), value);
-        if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;
-        at_ = static_cast<std::size_t>(end - text_.data());
+        std::string_view rest = text_.substr(at_);
+        const auto value = takeNumber(rest);
+        at_ = text_.size() - rest.size();
         return value;
     }
     /// An arc's flag, which needs nothing to part it from what follows.
@@ -220,7 +217,7 @@ Cost ownCost(pugi::xml_node node) {
     if (element == "text" || element == "tspan") cost.letters = ownWords(node).size();
     cost.elements = 1;
     if (node.attribute("opacity")) ++cost.layers;
-    forEachDeclaration(node.attribute("style").value(),
+    forEachDeclaration(node.attribute("style").value(), false,
                        [&](std::string_view property, std::string_view) {
                            if (property == "opacity") ++cost.layers;
                        });

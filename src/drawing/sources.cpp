@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <sstream>
 
+#include "drawing/quantity.h"
 #include "drawing/vocabulary.h"
 #include "stage/fault.h"
 
@@ -35,47 +37,42 @@ std::size_t findUrl(std::string_view text, std::size_t from = 0) {
                                : static_cast<std::size_t>(found - text.begin());
 }
 
-double largestNumberIn(const std::string& text) {
+struct FontNumbers {
     double largest = 0;
-    for (const char* letter = text.c_str(); *letter; ++letter) {
-        if (std::isdigit(static_cast<unsigned char>(*letter)) == 0) continue;
-        char* after = nullptr;
-        largest = std::max(largest, std::strtod(letter, &after));
-        letter = after - 1;
-    }
-    return largest;
-}
+    bool relative = false;
+};
 
-/// Whether a font declaration sizes the letters by something other than pixels. Sizes relative
-/// to the letters around them multiply down the nesting, and other units multiply the number, so
-/// either could grow past the bound unseen.
-bool sizesRelatively(std::string_view declaration) {
+/// The largest number in a font declaration, "font-size: 20px", and whether it sizes the letters
+/// by something other than pixels. Sizes relative to the letters around them multiply down the
+/// nesting, and other units multiply the number, so either could grow past the bound unseen. A
+/// number too large to read is too large.
+FontNumbers fontNumbersOf(std::string_view declaration) {
     const std::string_view name = declaration.substr(0, declaration.find_first_of(":=\"' "));
-    if (name != "font" && name != "font-size") return false;
-    if (declaration.find("larger") != std::string_view::npos ||
-        declaration.find("smaller") != std::string_view::npos)
-        return true;
-    const auto isNumeral = [](char letter) {
-        return std::isdigit(static_cast<unsigned char>(letter)) != 0 || letter == '.';
+    const bool sizing = name == "font" || name == "font-size";
+    FontNumbers found{.relative =
+                          sizing && (declaration.find("larger") != std::string_view::npos ||
+                                     declaration.find("smaller") != std::string_view::npos)};
+    const auto isNumeral = [&](std::size_t at) {
+        return std::isalnum(static_cast<unsigned char>(declaration[at])) != 0 ||
+               declaration[at] == '.';
     };
-    for (std::size_t at = name.size(); at < declaration.size(); ++at) {
+    for (std::size_t at = 0; at < declaration.size(); ++at) {
+        if (std::isdigit(static_cast<unsigned char>(declaration[at])) == 0) continue;
+        const std::size_t from = at > 0 && declaration[at - 1] == '.' ? at - 1 : at;
+        std::string_view rest = declaration.substr(from);
+        const auto quantity = takeQuantity(rest);
+        if (!quantity) {
+            found.largest = std::numeric_limits<double>::infinity();
+            break;
+        }
+        found.largest = std::max(found.largest, std::abs(quantity->value));
         // A number begins a word: the digits in a family's name are no size.
-        if (!isNumeral(declaration[at]) || isNumeral(declaration[at - 1]) ||
-            std::isalnum(static_cast<unsigned char>(declaration[at - 1])) != 0)
-            continue;
-        char* after = nullptr;
-        std::strtod(declaration.data() + at, &after);
-        const auto unit = static_cast<std::size_t>(after - declaration.data());
-        std::size_t end = unit;
-        while (end < declaration.size() &&
-               (std::isalpha(static_cast<unsigned char>(declaration[end])) != 0 ||
-                declaration[end] == '%'))
-            ++end;
-        const std::string_view suffix = declaration.substr(unit, end - unit);
-        if (!suffix.empty() && suffix != "px") return true;
-        at = end;
+        const bool beginsWord = from == 0 || !isNumeral(from - 1);
+        if (sizing && beginsWord && !quantity->unit.empty() && !isUnit(quantity->unit, "px"))
+            found.relative = true;
+        at = declaration.size() - rest.size() - 1;
     }
-    return false;
+    return found;
 }
 
 /// Each font declaration of a style: "font-size: 20px".
@@ -182,6 +179,7 @@ void Sources::index(pugi::xml_node node, int depth, std::string& styles) {
     }
     checkAttributes(node);
     if (element == "style") {
+        uncomment(node);
         const std::string rules = markup(node);
         // Nor may it spell a reference in escapes.
         if (findUrl(rules) != std::string::npos ||
@@ -190,7 +188,7 @@ void Sources::index(pugi::xml_node node, int depth, std::string& styles) {
         }
         const std::string declarations = ownWords(node);
         if (const auto refusal = refusalOf(declarations, true)) fail(node, *refusal);
-        noteDashes(declarations);
+        noteDashes(declarations, true);
         if ((styles += rules).size() > mostStyleBytes) fail(node, "the styles are too long");
     }
     checkCost(node);
@@ -205,24 +203,41 @@ void Sources::index(pugi::xml_node node, int depth, std::string& styles) {
 /// Keeps only what the painter may read, spelled as it will read it.
 void Sources::checkAttributes(pugi::xml_node node) {
     std::vector<pugi::xml_attribute> dropped;
-    for (const pugi::xml_attribute attribute : node.attributes()) {
+    for (pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view name = attribute.name();
+        if (const std::string value = paintedValue(name, attribute.value());
+            value != attribute.value())
+            attribute.set_value(value.c_str());
         const auto [verdict, reason] = verdictOn(name, attribute.value());
         if (verdict == Verdict::refused) fail(node, reason);
         if (verdict == Verdict::dropped) dropped.push_back(attribute);
-        if (name == "style") noteDashes(attribute.value());
-        if (name == "stroke-dasharray") noteDashes(std::string(name) + ':' + attribute.value());
+        if (name == "style") noteDashes(attribute.value(), false);
+        if (name == "stroke-dasharray")
+            noteDashes(std::string(name) + ':' + attribute.value(), false);
     }
     for (const pugi::xml_attribute attribute : dropped) node.remove_attribute(attribute);
 }
 
-void Sources::noteDashes(std::string_view declarations) {
-    forEachDeclaration(declarations, [this](std::string_view property, std::string_view value) {
-        std::string refusal;
-        const auto period =
-            property == "stroke-dasharray" ? dashPeriod(value, refusal) : std::nullopt;
-        if (period && (shortestDash_ == 0 || *period < shortestDash_)) shortestDash_ = *period;
-    });
+/// Leaves a style sheet's rules as one text without comments, which is what is checked.
+void Sources::uncomment(pugi::xml_node style) {
+    const std::string rules = withoutComments(ownWords(style));
+    for (pugi::xml_node child = style.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            style.remove_child(child);
+        child = next;
+    }
+    style.append_child(pugi::node_pcdata).set_value(rules.c_str());
+}
+
+void Sources::noteDashes(std::string_view declarations, bool rules) {
+    forEachDeclaration(
+        declarations, rules, [this](std::string_view property, std::string_view value) {
+            std::string refusal;
+            const auto period =
+                property == "stroke-dasharray" ? dashPeriod(value, refusal) : std::nullopt;
+            if (period && (shortestDash_ == 0 || *period < shortestDash_)) shortestDash_ = *period;
+        });
 }
 
 /// What would be too slow to lay out or more than the font library can do.
@@ -236,8 +251,9 @@ void Sources::checkCost(pugi::xml_node node) {
     double font = 0;
     bool relative = false;
     const auto check = [&](std::string_view declaration) {
-        font = std::max(font, largestNumberIn(std::string(declaration)));
-        relative = relative || sizesRelatively(declaration);
+        const FontNumbers numbers = fontNumbersOf(declaration);
+        font = std::max(font, numbers.largest);
+        relative = relative || numbers.relative;
     };
     if (element == "style") forEachFontDeclaration(markup(node), check);
     for (const pugi::xml_attribute attribute : node.attributes()) {

@@ -48,7 +48,8 @@ private:
     void parse(File& file, std::string& styles);
     void index(pugi::xml_node node, int depth, std::string& styles);
     void checkAttributes(pugi::xml_node node);
-    void noteDashes(std::string_view declarations);
+    void uncomment(pugi::xml_node style);
+    void noteDashes(std::string_view declarations, bool rules);
     void checkCost(pugi::xml_node node);
     void checkReferences(pugi::xml_node node) const;
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+
+#include "drawing/quantity.h"
 
 namespace pelloran {
 namespace {
@@ -104,8 +105,22 @@ constexpr std::array<std::string_view, 41> structure{"id",
 constexpr std::array<std::string_view, 6> lettering{"dx",         "dy",           "rotate",
                                                     "textLength", "lengthAdjust", "mask-type"};
 
+/// What the painter reads as it stands, or as a list of plain numbers that a comment ends.
+constexpr std::array<std::string_view, 6> plain{"id", "class", "href", "xlink:href", "d", "points"};
+
 bool isPaint(std::string_view name) {
     return holds(paint, name) || holds(layered, name);
+}
+
+/// Past the end of the string that begins at `at`, which its quote or the end of the line ends.
+std::size_t pastString(std::string_view text, std::size_t at) {
+    const std::size_t end = text.find_first_of(std::string{text[at], '\n'}, at + 1);
+    return end == std::string_view::npos ? text.size() : end + 1;
+}
+
+void visitDeclaration(std::string_view declaration, const DeclarationVisit& visit) {
+    if (const std::size_t colon = declaration.find(':'); colon != std::string_view::npos)
+        visit(trimmed(declaration.substr(0, colon)), trimmed(declaration.substr(colon + 1)));
 }
 
 }  // namespace
@@ -126,6 +141,50 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
+std::string withoutComments(std::string_view css) {
+    std::string kept;
+    kept.reserve(css.size());
+    for (std::size_t at = 0; at < css.size();) {
+        if (css[at] == '"' || css[at] == '\'') {
+            const std::size_t end = pastString(css, at);
+            kept += css.substr(at, end - at);
+            at = end;
+        } else if (css.substr(at, 2) == "/*") {
+            at = std::min(css.find("*/", at + 2), css.size() - 2) + 2;
+            kept += ' ';
+        } else {
+            kept += css[at++];
+        }
+    }
+    return kept;
+}
+
+std::string paintedValue(std::string_view name, std::string_view value) {
+    const bool css =
+        !name.starts_with("data-") && !name.starts_with("xmlns") && !holds(plain, name);
+    return css ? withoutComments(value) : std::string(value);
+}
+
+bool forEachDeclaration(std::string_view text, bool rules, const DeclarationVisit& visit) {
+    bool inRule = !rules;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        const char letter = at < text.size() ? text[at] : ';';
+        if (letter == '"' || letter == '\'') {
+            at = pastString(text, at) - 1;
+            continue;
+        }
+        if (letter != ';' && letter != '{' && letter != '}') continue;
+        // A brace in a declaration, or one that opens or closes no rule, would part the text
+        // otherwise for the painter than for this.
+        if (letter != ';' && (!rules || inRule == (letter == '{'))) return false;
+        if (inRule && letter != '{') visitDeclaration(text.substr(start, at - start), visit);
+        if (letter != ';') inRule = letter == '{';
+        start = at + 1;
+    }
+    return true;
+}
+
 std::pair<Verdict, std::string> verdictOn(std::string_view name, std::string_view value) {
     if (name.starts_with("data-") || name == "xmlns" || name.starts_with("xmlns:"))
         return {Verdict::kept, ""};
@@ -143,17 +202,20 @@ std::pair<Verdict, std::string> verdictOn(std::string_view name, std::string_vie
 
 std::optional<std::string> refusalOf(std::string_view declarations, bool rules) {
     std::optional<std::string> refusal;
-    forEachDeclaration(declarations, [&](std::string_view property, std::string_view value) {
-        if (refusal) return;
-        if (property == "filter") {
-            refusal = "drawings do not use filters";
-        } else if (!holds(paint, property) && (rules || !holds(layered, property))) {
-            refusal = "a style may not set " + std::string(property);
-        } else if (std::string dash; property == "stroke-dasharray") {
-            dashPeriod(value, dash);
-            if (!dash.empty()) refusal = dash;
-        }
-    });
+    const bool parted = forEachDeclaration(
+        declarations, rules, [&](std::string_view property, std::string_view value) {
+            if (refusal) return;
+            if (property == "filter") {
+                refusal = "drawings do not use filters";
+            } else if (!holds(paint, property) && (rules || !holds(layered, property))) {
+                refusal = "a style may not set " + std::string(property);
+            } else if (std::string dash; property == "stroke-dasharray") {
+                dashPeriod(value, dash);
+                if (!dash.empty()) refusal = dash;
+            }
+        });
+    if (!parted && !refusal)
+        refusal = rules ? "its braces do not part it into rules" : "a style may not hold braces";
     return refusal;
 }
 
@@ -167,14 +229,14 @@ std::optional<double> dashPeriod(std::string_view value, std::string& refusal) {
          at = value.find_first_not_of(separators, at)) {
         const std::size_t end = std::min(value.find_first_of(separators, at), value.size());
         const std::string_view word = value.substr(at, end - at);
-        double length = 0;
-        const auto [rest, error] = std::from_chars(word.data(), word.data() + word.size(), length);
-        const std::string_view unit(rest, word.data() + word.size());
-        if (error != std::errc{} || length < 0 || (!unit.empty() && unit != "px")) {
+        std::string_view rest = word;
+        const auto length = takeQuantity(rest);
+        if (!length || !rest.empty() || length->value < 0 ||
+            !(length->unit.empty() || length->unit == "px")) {
             refusal = "its dashes may be measured in plain units only";
             return std::nullopt;
         }
-        period += length;
+        period += length->value;
         ++count;
         at = end;
     }

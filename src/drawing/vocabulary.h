@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,22 +28,19 @@ std::optional<std::string> refusalOf(std::string_view declarations, bool rules);
 
 std::string_view trimmed(std::string_view text);
 
-/// Calls `visit(property, value)` for each declaration, with the selectors of rules left out.
-template <typename Visit>
-void forEachDeclaration(std::string_view text, Visit visit) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find_first_of(";{}", at), text.size());
-        // What comes before a brace is a selector, whose colons begin no value.
-        if (end == text.size() || text[end] != '{') {
-            const std::string_view declaration = text.substr(at, end - at);
-            if (const std::size_t colon = declaration.find(':'); colon != std::string_view::npos)
-                visit(trimmed(declaration.substr(0, colon)),
-                      trimmed(declaration.substr(colon + 1)));
-        }
-        at = end + 1;
-    }
-}
+/// CSS with its comments taken out, each left as a space, so that no brace or semicolon in one can
+/// part what the checks read from what is painted. Strings stay as they stand.
+std::string withoutComments(std::string_view css);
+
+/// The value as the painter is to be given it: without comments where it reads the value as CSS.
+std::string paintedValue(std::string_view name, std::string_view value);
+
+using DeclarationVisit = std::function<void(std::string_view property, std::string_view value)>;
+
+/// Calls `visit` for each declaration of a style attribute, or of the rules of a style sheet if
+/// `rules`, with their selectors left out; false if braces do not part them into rules, one
+/// after another, or if an attribute has any. The text is without comments.
+bool forEachDeclaration(std::string_view text, bool rules, const DeclarationVisit& visit);
 
 /// The length of a dash pattern: of the dashes and gaps once over, or twice if they are an odd
 /// number, as the painter repeats them. Nothing for `none` or all zeros, which draw no dashes; a

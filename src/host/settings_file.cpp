@@ -18,6 +18,8 @@ struct Field {
     std::string* value;
     bool (*isValid)(std::string_view) = nullptr;
     const char* expected = "a text";
+    /// Why the file that it names cannot be used, if it names one.
+    std::optional<std::string> (*unusable)(const std::string&) = nullptr;
 };
 using Fields = std::map<std::string, Field>;
 
@@ -36,6 +38,16 @@ bool isDigest(std::string_view text) {
            std::ranges::all_of(text, [](unsigned char digit) { return std::isxdigit(digit); });
 }
 
+/// Read as the download will read it, so that a mistake shows at the start.
+std::optional<std::string> unreadable(const std::string& file) {
+    try {
+        if (!readGameFile(file)) return "there is no such file";
+    } catch (const std::runtime_error& failure) {
+        return failure.what();
+    }
+    return std::nullopt;
+}
+
 Fields fieldsOf(Settings& settings) {
     const auto link = [](std::string& value) {
         return Field{&value, isWebAddress, "an http or https address"};
@@ -51,7 +63,8 @@ Fields fieldsOf(Settings& settings) {
          {&settings.packages.baseAddress, isBaseAddress, "an https address that ends in a slash"}},
         {"packages.extension",
          {&settings.packages.extension, isExtension, "a dot and letters or digits"}},
-        {"packages.extra_authority", {&settings.packages.extraAuthority}},
+        {"packages.extra_authority",
+         {&settings.packages.extraAuthority, nullptr, "a text", unreadable}},
     };
     for (int level = 1; level <= levelCount; ++level) {
         fields.emplace(numbered("links.walkthroughs.level", level),
@@ -91,6 +104,9 @@ void readTable(const toml::table& table, const std::string& prefix, const Fields
         if (!text || (!text->empty() && field.isValid && !field.isValid(*text))) {
             reject(node.source(), name + " must be " + field.expected);
         }
+        if (const auto problem =
+                !text->empty() && field.unusable ? field.unusable(*text) : std::nullopt)
+            reject(node.source(), fmt::format("{} names {}: {}", name, *text, *problem));
         *field.value = *text;
     }
 }

@@ -1,20 +1,14 @@
 #include "host/toml_file.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "host/descriptor.h"
-
 namespace pelloran {
 namespace {
 
-/// Far beyond any real store or settings: the parser takes time and memory by the byte, and
-/// recurses by the level of nesting.
-constexpr std::size_t largest = std::size_t{1} << 20;
+/// Far beyond any real store or settings: the parser recurses by the level of nesting.
 constexpr std::size_t deepest = 32;
 
 /// Where the string that begins here ends, past its closing quotes, as the parser reads it.
@@ -132,22 +126,8 @@ std::size_t nestingOf(std::string_view text) {
 }
 
 std::optional<std::string> readTomlFile(const std::filesystem::path& file) {
-    const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.opened() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    if (!in.opened()) fail("cannot open it");
-    struct stat status {};
-    if (::fstat(*in, &status) != 0) fail("cannot examine it");
-    if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a file");
-    std::string text;
-    char block[4096];
-    ssize_t count = 0;
-    while (text.size() <= largest &&
-           ((count = ::read(*in, block, sizeof block)) > 0 || (count < 0 && errno == EINTR))) {
-        if (count > 0) text.append(block, static_cast<std::size_t>(count));
-    }
-    if (count < 0) fail("cannot read it");
-    if (text.size() > largest) throw RefusedFile("it is larger than 1 MiB");
-    if (nestingOf(text) > deepest)
+    std::optional<std::string> text = readGameFile(file);
+    if (text && nestingOf(*text) > deepest)
         throw RefusedFile(fmt::format("it nests tables and arrays more than {} deep", deepest));
     return text;
 }

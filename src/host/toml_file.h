@@ -1,21 +1,13 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
-#include <stdexcept>
-#include <string>
+#include <string_view>
+
+#include "host/game_file.h"
 
 namespace pelloran {
 
-/// A file refused before it is parsed, for a size or a nesting that no file of the game nears.
-class RefusedFile : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// The text of one of the game's own TOML files, or nothing if there is no such file. Opening it
-/// does not wait, so that a named pipe in its place cannot hold up the start. Throws `RefusedFile`,
-/// or `std::runtime_error` if it cannot be read.
+/// The text of one of the game's own TOML files, read as `readGameFile` reads, which also refuses
+/// one that nests too deeply.
 std::optional<std::string> readTomlFile(const std::filesystem::path& file);
 
 /// How deeply TOML text nests tables and arrays, as far as a scan can tell that knows only what

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "host/game_file.h"
+
 namespace pelloran {
 namespace {
 
@@ -42,6 +44,16 @@ int listen(void* into, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return body.silent ? 1 : 0;
 }
 
+/// Read here, and not by the TLS library, which would wait for a named pipe for ever.
+std::string readAuthorities(const std::string& file) {
+    try {
+        if (auto text = readGameFile(file)) return std::move(*text);
+        throw std::runtime_error("there is no such file");
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(fmt::format("the extra authority {}: {}", file, failure.what()));
+    }
+}
+
 Easy prepare(const Downloader::Request& request, const DownloadPatience& patience, Body& body) {
     Easy easy(curl_easy_init(), curl_easy_cleanup);
     const auto set = [&](CURLoption option, auto value) {
@@ -56,7 +68,11 @@ Easy prepare(const Downloader::Request& request, const DownloadPatience& patienc
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     // The system's directory of authorities stays in force beside this file.
-    if (!request.extraAuthority.empty()) set(CURLOPT_CAINFO, request.extraAuthority.c_str());
+    if (!request.extraAuthority.empty()) {
+        std::string authorities = readAuthorities(request.extraAuthority);
+        curl_blob blob{authorities.data(), authorities.size(), CURL_BLOB_COPY};
+        set(CURLOPT_CAINFO_BLOB, &blob);
+    }
     set(CURLOPT_FAILONERROR, 1L);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // does not wait for a name look-up that hangs

@@ -59,6 +59,18 @@ TEST(Drawing, WhatWouldReachOutsideTheDrawingIsLeftOutRatherThanPainted) {
     EXPECT_THAT(content, testing::HasSubstr(R"(<use href="#r"/>)"));
 }
 
+/// The painter is given the styles as they were checked, whatever it would make of comments.
+TEST(Drawing, StylesArePaintedWithoutTheirCommentsAndWithTheirStrings) {
+    const Sources sources(std::vector<SourceFile>{{"sketch.svg", R"svg(<svg>
+        <style>text { font-family: '/*'; fill: red } /* { */ <![CDATA[rect { fill: blue }]]></style>
+        <g id="top"><rect width="9" height="/**/9" style="fill:red/*;opacity:.5*/"/></g>
+        </svg>)svg"}});
+    EXPECT_EQ(*sources.styles(),
+              "<style>text { font-family: '/*'; fill: red }   rect { fill: blue }</style>");
+    const std::string content = Piece{{sources.find("top")}, {}}.content(sources);
+    EXPECT_THAT(content, testing::HasSubstr(R"(<rect width="9" height=" 9" style="fill:red "/>)"));
+}
+
 TEST(Drawing, UnnamedGroupsHandTheirClipsToTheSymbolAroundThem) {
     Sketch drawn(R"svg(
         <g id="cabin"><g transform="translate(100 50)"><rect data-name="box" x="-10" y="-5" width="20" height="10"/></g></g>

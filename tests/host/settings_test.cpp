@@ -49,6 +49,34 @@ TEST(SettingsFile, AMistakeEndsTheProgramWithFileLineReasonAndStatusTwo) {
                 testing::FieldsAre(2, HasSubstr("pipe.toml:1: it is not a file")));
 }
 
+/// It is read as the download reads it: a named pipe would hold the download up for ever, and a
+/// large file would take its time and memory.
+TEST(SettingsFile, AnExtraAuthorityThatIsNoSmallFileIsAMistakeWithFileAndLine) {
+    const Scratch scratch;
+    mkfifo((scratch.path() / "pipe.pem").c_str(), 0666);
+    std::filesystem::resize_file(scratch.write("large.pem", ""), (1 << 20) + 1);
+    const std::pair<const char*, const char*> files[]{
+        {"pipe.pem", "it is not a file"},
+        {".", "it is not a file"},
+        {"large.pem", "it is larger than 1 MiB"},
+        {"missing.pem", "there is no such file"},
+    };
+    QuietDevice console;
+    for (const auto& [file, reason] : files) {
+        const std::string named = (scratch.path() / file).string();
+        const auto settings = scratch.write(
+            "s.toml", "[packages]\nextension = '.zip'\nextra_authority = '" + named + "'\n");
+        EXPECT_THAT([&] { readSettings(settings, console); },
+                    testing::ThrowsMessage<SettingsError>(testing::EndsWith(
+                        "s.toml:3: packages.extra_authority names " + named + ": " + reason)));
+    }
+    scratch.write("small.pem", "-----BEGIN CERTIFICATE-----\n");
+    const auto settings = scratch.write(
+        "s.toml", "packages.extra_authority = '" + (scratch.path() / "small.pem").string() + "'");
+    EXPECT_EQ(readSettings(settings, console).packages.extraAuthority,
+              scratch.path() / "small.pem");
+}
+
 TEST(SettingsFile, OneTooLargeOrTooDeepIsNotReadAndTheDefaultsHold) {
     const Scratch scratch;
     for (const auto& [reason, text] : refusedToml()) {

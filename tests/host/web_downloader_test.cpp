@@ -1,5 +1,10 @@
 #include "host/web_downloader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "support/scratch.h"
+
 #include "support/content_server.h"
 
 namespace pelloran {
@@ -43,6 +48,34 @@ TEST(WebDownloader, GivesUpOnAServerThatSaysNothingDripsOrNeverEnds) {
                     testing::AllOf(testing::StartsWith("the server was given up on"),
                                    testing::HasSubstr(reason)));
         EXPECT_LT(steady_clock::now() - began, 4s);
+    }
+}
+
+/// Should anything wait to read the pipe, as the TLS library would, a writer that comes and goes
+/// lets it go on, so that a failing test ends.
+void releaseReaders(const std::string& pipe) {
+    for (const auto began = steady_clock::now(); steady_clock::now() - began < 1s;
+         std::this_thread::sleep_for(10ms)) {
+        if (const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            ::close(writer);
+    }
+}
+
+/// The TLS library would wait for a named pipe for ever, where no rule of patience reaches.
+TEST(WebDownloader, ReadsTheExtraAuthorityAsTheGameReadsItsFiles) {
+    const Scratch scratch;
+    mkfifo((scratch.path() / "pipe.pem").c_str(), 0666);
+    std::filesystem::resize_file(scratch.write("large.pem", ""), (1 << 20) + 1);
+    const ContentServer server("package");
+    const Settings::Packages settings = server.settings().packages;
+    for (const auto& [file, reason] :
+         {std::pair{"pipe.pem", "it is not a file"}, {"large.pem", "it is larger than 1 MiB"}}) {
+        const std::string named = scratch.path() / file;
+        WebDownloader downloader;
+        const auto download =
+            downloader.start({settings.baseAddress + "games/tarnwick/level11.zip", 8 << 20, named});
+        EXPECT_EQ(failureOf(*download), "the extra authority " + named + ": " + reason);
+        releaseReaders(named);
     }
 }
 

@@ -136,12 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"an error that is a table", "level.lua:1: an error (table)", inPlay("error({})")}));
 
 /// Each look at the world's clock takes 30 ms, so that a handler that calls the game holds its
-/// frame for more than the 50 ms allowed, and one that does nothing does not.
-TEST(HostilePackage, HoldingFrameAfterFrameIsStoppedWhateverItsInstructions) {
+/// frame for more than the 50 ms allowed, and one that does nothing does not. Frames between
+/// that it leaves free do not start the count again.
+TEST(HostilePackage, HoldingFramesIsStoppedWhateverItsInstructionsAndSpacing) {
     const std::pair<const char*, bool> scripts[]{
         {"level:every(16, function() level:visible(true) end)", true},
         {"level:every(16, function() end)", false},
-        {"level:every(40, function() level:visible(true) end)", false},  // frames between are free
+        {"level:every(40, function() level:visible(true) end)", true},
+        {"level:every(100, function() level:visible(true) end)", true},
+        {"level:every(1000, function() level:visible(true) end)", false},
     };
     for (const auto& [script, stopped] : scripts) {
         const Deadline deadline(20s);
@@ -357,7 +360,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "<defs><filter id='f'><feTurbulence numOctaves='100000'/></filter></defs>" +
                       inLevel("<rect width='9' height='9'/>")},
         std::pair{"do not use the attribute pathLength",
-                  inLevel("<circle r='9' stroke='red' stroke-dasharray='1' pathLength='1e9'/>")}));
+                  inLevel("<circle r='9' stroke='red' stroke-dasharray='1' pathLength='1e9'/>")},
+        // A comment could hide a declaration from the check behind a brace or a semicolon.
+        std::pair{"do not use filters",
+                  inLevel("<rect width='9' height='9' style='filter:blur(20)/*{*/'/>")},
+        std::pair{"a style may not set opacity", "<style>rect{opacity:0.5/*{*/}</style>" +
+                                                     inLevel("<rect width='9' height='9'/>")},
+        std::pair{"dashes are too many",
+                  inLevel("<text font-size='31000' stroke='red' style='stroke-dasharray:2/*{*/'>" +
+                          repeated("W", 200) + "</text>")},
+        std::pair{"a style may not hold braces",
+                  inLevel("<rect width='9' height='9' style='fill:red{opacity:.5}'/>")},
+        std::pair{"do not part it into rules",
+                  "<style>g{rect{opacity:.5}}</style>" + inLevel("<rect width='9' height='9'/>")},
+        // Either would switch the count of dashes off.
+        std::pair{"dashes may be measured in plain units only",
+                  inLevel("<circle r='1e5' stroke='red' stroke-dasharray='nan'/>")},
+        std::pair{"dashes may be measured in plain units only",
+                  inLevel("<circle r='1e5' stroke='red' style='stroke-dasharray:inf 1'/>")},
+        std::pair{"letters are too large", inLevel("<text font-size='1e999'>W</text>")}));
 
 /// What the painter would take too long or too much memory to paint.
 INSTANTIATE_TEST_SUITE_P(
@@ -383,7 +404,12 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"dashes are too many", inLevel("<text data-name='t' font-size='1e6' stroke='red' "
                                                  "stroke-dasharray='0.01'></text>")},
         std::pair{"dashes may be measured in plain units only",
-                  inLevel("<circle r='9' stroke='red' stroke-dasharray='0.01mm'/>")}));
+                  inLevel("<circle r='9' stroke='red' stroke-dasharray='0.01mm'/>")},
+        // Units are read in any case, and comments are no part of a length.
+        std::pair{"dashes are too many",
+                  inLevel("<circle r='2000IN' stroke='red' stroke-dasharray='0.1'/>")},
+        std::pair{"dashes are too many",
+                  inLevel("<circle r='/**/1e5' stroke='red' stroke-dasharray='0.01'/>")}));
 
 }  // namespace
 }  // namespace pelloran

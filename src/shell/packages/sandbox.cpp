@@ -25,10 +25,12 @@ constexpr int instructionsPerElement = 16;
 constexpr std::uint64_t costOfAClip = 40;
 constexpr std::uint64_t costOfAVisit = 16;
 constexpr std::uint64_t costOfALayout = 80'000;
-/// Whatever its instruction count, a script that holds frame after frame for longer than this,
-/// for this long in all, is stopped: some of the work done for it is not counted.
+/// Whatever its instruction count, a script that holds frames for longer than this each, for this
+/// long in all within the window, is stopped: some of the work done for it is not counted. The
+/// window slides, so that no spacing of the frames can hold the game up again and again.
 constexpr std::chrono::nanoseconds longestFrame = 50ms;
 constexpr std::chrono::nanoseconds longestHold = 2s;
+constexpr std::chrono::nanoseconds holdWindow = 30s;
 constexpr Duration frameTime = 16ms;
 /// Longer texts would make a single comparison take as long as thousands of instructions.
 constexpr std::size_t mostStringBytes = 4 << 10;
@@ -174,15 +176,22 @@ void Sandbox::chargeEffort() {
 }
 
 bool Sandbox::heldTooLong() {
-    const std::chrono::nanoseconds spent = spent_ + (begun_ ? watch_.now() - *begun_ : 0ns);
+    std::chrono::nanoseconds spent = spent_;
+    if (begun_) {
+        const std::chrono::nanoseconds now = watch_.now();
+        spent += now - *begun_;
+        for (; !heldFrames_.empty() && heldFrames_.front().ended < now - holdWindow;
+             heldFrames_.pop_front())
+            held_ -= heldFrames_.front().spent;
+    }
     return spent > longestFrame && held_ + spent >= longestHold;
 }
 
-/// A frame that the script held too long adds to those before it only if they were held too long,
-/// and it follows the last of them.
 void Sandbox::beginFrame() {
-    const bool following = refilledAt_ && stage_.now() - *refilledAt_ < 2 * frameTime;
-    held_ = following && spent_ > longestFrame ? held_ + spent_ : 0ns;
+    if (spent_ > longestFrame) {
+        heldFrames_.push_back({ended_, spent_});
+        held_ += spent_;
+    }
     spent_ = 0ns;
     refilledAt_ = stage_.now();
     allowance_ = instructionsPerFrame;
@@ -244,7 +253,10 @@ void Sandbox::protect(const std::function<void(lua_State*)>& work) {
     lua_pushcfunction(lua_, describeError);
     lua_insert(lua_, -3);
     const int status = lua_pcall(lua_, 1, 0, -3);
-    if (outermost) spent_ += watch_.now() - *std::exchange(begun_, std::nullopt);
+    if (outermost) {
+        ended_ = watch_.now();
+        spent_ += ended_ - *std::exchange(begun_, std::nullopt);
+    }
     const std::string reason = status == LUA_OK ? "" : lua_tostring(lua_, -1);
     lua_pop(lua_, status == LUA_OK ? 1 : 2);
     if (status != LUA_OK) stop(reason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <lua.hpp>
 #include <memory>
 #include <mutex>
@@ -77,9 +78,16 @@ private:
     int calls_ = 0;      // to the game, one within another, in the work in hand
     Stage::Effort effortSeen_;
     std::optional<Duration> refilledAt_;
-    // The world's time that the script took in the frame, in the frames before it that it held
-    // too long, one after another, and when the work in hand began.
+    struct HeldFrame {
+        std::chrono::nanoseconds ended;  ///< the world's time when the script's work in it ended
+        std::chrono::nanoseconds spent;
+    };
+    // The world's time that the script took in the frame, and when its work last ended; the
+    // frames before that it held too long, lately, and their time together; when the work in hand
+    // began.
     std::chrono::nanoseconds spent_{};
+    std::chrono::nanoseconds ended_{};
+    std::deque<HeldFrame> heldFrames_;
     std::chrono::nanoseconds held_{};
     std::optional<std::chrono::nanoseconds> begun_;
     lua_State* lua_;
