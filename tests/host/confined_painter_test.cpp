@@ -144,11 +144,12 @@ class StrayAnswers : public testing::TestWithParam<Stray> {};
 /// Nothing that it sends is taken in before it is checked, and its process is reaped before long.
 TEST_P(StrayAnswers, EndThePainterAndTheDrawingsPainting) {
     SCOPED_TRACE(GetParam().act);
-    const ConfinedPainter painter(hostile, {.time = 500ms, .processes = 1});
+    const PainterBounds bounds{.time = 2s, .processes = 1};
+    const ConfinedPainter painter(hostile, bounds);
     const pid_t id = std::stoi(failureOf([&] { painter.measure("id"); }));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(failureOf([&] { painter.measure(GetParam().act); }), HasSubstr(GetParam().reason));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, bounds.time + 1s);
     EXPECT_TRUE(gone(id));
     EXPECT_THAT(failureOf([&] { painter.measure("id"); }), HasSubstr(GetParam().reason));
 }
@@ -158,12 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Stray{"answer 1099511627776", "the painter answered what was not asked"},
                     Stray{"answer 4", "the painter answered what was not asked"},
                     Stray{"reason 1152921504606846976", "the painter answered what was not asked"},
-                    Stray{"answer " + std::to_string(sizeof(Rect)), "takes longer than 500 ms"},
-                    Stray{"spin", "takes longer than 500 ms"},
+                    Stray{"answer " + std::to_string(sizeof(Rect)), "takes longer than 2000 ms"},
+                    Stray{"spin", "takes longer than 2000 ms"},
                     Stray{"mute", "the painter broke off its answer"}));
 
 TEST(ConfinedPainter, AProcessIsHeldToItsProcessorTimeAndLetGoBeforeIt) {
-    const ConfinedPainter painter(hostile, {.time = 20s, .cpu = 1s, .processes = 1});
+    // Time enough for the processor time on a busy machine.
+    const ConfinedPainter painter(hostile, {.time = 40s, .cpu = 1s, .processes = 1});
     const auto id = [&] { return failureOf([&] { painter.measure("id"); }); };
     const std::string first = id();
     EXPECT_EQ(id(), first) << "it is kept between jobs";

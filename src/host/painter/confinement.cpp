@@ -58,28 +58,35 @@ struct Rule {
 std::vector<Rule> rules(int socket) {
     constexpr scmp_datum_t writing = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND;
     const auto onSocket = SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(socket));
-    const auto elsewhere = SCMP_A0(SCMP_CMP_NE, static_cast<scmp_datum_t>(socket));
+    const auto inherited = SCMP_A0(SCMP_CMP_LT, static_cast<scmp_datum_t>(socket));
+    const auto opened = SCMP_A0(SCMP_CMP_GE, static_cast<scmp_datum_t>(socket));
     const auto toSelf = SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(getpid()));
-    std::vector<Rule> all{
+    std::vector<Rule> all {
         {SCMP_SYS(openat), SCMP_ACT_ALLOW, {SCMP_A2(SCMP_CMP_MASKED_EQ, writing, 0)}},
-        {SCMP_SYS(open), SCMP_ACT_ALLOW, {SCMP_A1(SCMP_CMP_MASKED_EQ, writing, 0)}},
-        {SCMP_SYS(mmap), SCMP_ACT_ALLOW, {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)}},
-        {SCMP_SYS(mprotect), SCMP_ACT_ALLOW, {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)}},
-        {SCMP_SYS(clone),
-         SCMP_ACT_ALLOW,
-         {SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)}},
-        // Its flags are out of the filter's reach: the C library then makes threads with clone.
-        {SCMP_SYS(clone3), SCMP_ACT_ERRNO(ENOSYS)},
-        {SCMP_SYS(tgkill), SCMP_ACT_ALLOW, {toSelf}},
-        {SCMP_SYS(prctl), SCMP_ACT_ALLOW, {SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)}},
-        // The libraries' warnings are lost, as they were on /dev/null.
-        {SCMP_SYS(write), SCMP_ACT_ERRNO(EBADF), {elsewhere}},
-        {SCMP_SYS(writev), SCMP_ACT_ERRNO(EBADF), {elsewhere}},
-        {SCMP_SYS(ioctl), SCMP_ACT_ERRNO(ENOTTY)},
-        {SCMP_SYS(getpeername), SCMP_ACT_ERRNO(ENOTSOCK)},
+            {SCMP_SYS(open), SCMP_ACT_ALLOW, {SCMP_A1(SCMP_CMP_MASKED_EQ, writing, 0)}},
+            {SCMP_SYS(mmap), SCMP_ACT_ALLOW, {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)}},
+            {SCMP_SYS(mprotect), SCMP_ACT_ALLOW, {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)}},
+            {SCMP_SYS(clone),
+             SCMP_ACT_ALLOW,
+             {SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)}},
+            // Its flags are out of the filter's reach: the C library then makes threads with clone.
+            {SCMP_SYS(clone3), SCMP_ACT_ERRNO(ENOSYS)},
+            {SCMP_SYS(tgkill), SCMP_ACT_ALLOW, {toSelf}},
+            {SCMP_SYS(prctl), SCMP_ACT_ALLOW, {SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)}},
+            // The libraries' warnings are lost, as they were on /dev/null. What it opens itself, it
+            // opens to read, and so the socket is all that it can write to.
+            {SCMP_SYS(write), SCMP_ACT_ERRNO(EBADF), {inherited}},
+            {SCMP_SYS(writev), SCMP_ACT_ERRNO(EBADF), {inherited}},
+            {SCMP_SYS(write), SCMP_ACT_ALLOW, {opened}},
+            {SCMP_SYS(writev), SCMP_ACT_ALLOW, {opened}}, {SCMP_SYS(ioctl), SCMP_ACT_ERRNO(ENOTTY)},
+            {SCMP_SYS(getpeername), SCMP_ACT_ERRNO(ENOTSOCK)},
+#if defined(__SANITIZE_ADDRESS__)
+            // Through which the sanitizer finds out whether memory may be read.
+            {SCMP_SYS(pipe2)},
+#endif
     };
-    for (const int call : {SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(sendto), SCMP_SYS(sendmsg),
-                           SCMP_SYS(recvfrom), SCMP_SYS(recvmsg)})
+    for (const int call :
+         {SCMP_SYS(sendto), SCMP_SYS(sendmsg), SCMP_SYS(recvfrom), SCMP_SYS(recvmsg)})
         all.push_back({call, SCMP_ACT_ALLOW, {onSocket}});
     for (const int call : {SCMP_SYS(read),
                            SCMP_SYS(pread64),

@@ -25,8 +25,6 @@
 #include "host/painter_link.h"
 #include "stage/fault.h"
 
-extern char** environ;
-
 using namespace pelloran;
 
 namespace {
