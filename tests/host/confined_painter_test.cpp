@@ -88,6 +88,11 @@ bool gone(pid_t id) {
     return state == 'Z' || state == 'X';
 }
 
+/// Whether a process of our own is gone, and waited for.
+bool reaped(pid_t id) {
+    return !std::filesystem::exists("/proc/" + std::to_string(id));
+}
+
 /// The time it takes for the process to be gone, up to 10 s.
 std::chrono::milliseconds timeToGo(pid_t id) {
     const auto start = std::chrono::steady_clock::now();
@@ -150,7 +155,7 @@ TEST_P(StrayAnswers, EndThePainterAndTheDrawingsPainting) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(failureOf([&] { painter.measure(GetParam().act); }), HasSubstr(GetParam().reason));
     EXPECT_LT(std::chrono::steady_clock::now() - start, bounds.time + 1s);
-    EXPECT_TRUE(gone(id));
+    EXPECT_TRUE(reaped(id));
     EXPECT_THAT(failureOf([&] { painter.measure("id"); }), HasSubstr(GetParam().reason));
 }
 
@@ -199,6 +204,15 @@ TEST(ConfinedPainter, APainterDiesWithTheGame) {
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
     EXPECT_LT(timeToGo(painter), 1s);
+}
+
+TEST(ConfinedPainter, LeavesNoProcessBehind) {
+    pid_t id = 0;
+    {
+        const ConfinedPainter painter(hostile);
+        id = std::stoi(failureOf([&] { painter.measure("id"); }));
+    }
+    EXPECT_TRUE(reaped(id));
 }
 
 TEST(ConfinedPainter, APainterOutlivesTheThreadThatStartedIt) {
