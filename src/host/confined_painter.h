@@ -28,7 +28,8 @@ struct PainterBounds {
 /// Paints one drawing in painter processes, each of which a job may end without harm to the game.
 /// They are kept between jobs, since starting one takes a while. One that goes past its bounds is
 /// killed, and the job fails with a reason that names the bound; so does every later job, at
-/// once, so that the drawing costs no more time.
+/// once, so that the drawing costs no more time. So does one whose answer is not what was asked:
+/// nothing that a painter says is taken in before it is checked.
 class ConfinedPainter final : public DocumentPainter {
 public:
     ConfinedPainter(std::filesystem::path program, PainterBounds bounds = {});
@@ -44,7 +45,7 @@ private:
 
     /// Does the job in a process, and fills `result` with what it gives back.
     void run(const PainterJob& job, const std::string& document, std::span<std::byte> result) const;
-    /// The reason that a job failed with, which the painter sends.
+    /// Takes in the reason that the painter gives for failing the job, and throws it.
     [[noreturn]] void failed(Lease lease, const PainterAnswer& answer, Deadline deadline) const;
     Lease take() const;
     void giveBack(Lease lease) const;
@@ -57,8 +58,8 @@ private:
 
     std::filesystem::path program_;
     PainterBounds bounds_;
-    mutable PainterLauncher
-        launcher_;  // first, so that the processes are gone when its thread ends
+    // First, so that the processes are gone when its thread ends.
+    mutable PainterLauncher launcher_;
     mutable std::mutex mutex_;
     mutable std::condition_variable freed_;
     mutable std::vector<std::unique_ptr<PainterProcess>> idle_;

@@ -80,9 +80,9 @@ PainterProcess::PainterProcess(const std::filesystem::path& program,
     id_ = spawn(program, arguments, *painter);
     handle_ = Descriptor(processHandle(id_));
     if (!handle_.opened()) {
-        ::kill(id_, SIGKILL);
+        const std::string why = std::strerror(errno);
         end(std::chrono::milliseconds(0));
-        cannotStart(std::strerror(errno));
+        cannotStart(why);
     }
     socket_ = std::move(game);
 }
