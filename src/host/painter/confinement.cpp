@@ -34,8 +34,8 @@ bool limit(int resource, rlim_t value, rlim_t hard) {
     return setrlimit(resource, &bound) == 0;
 }
 
-/// The libraries read their settings and caches, and make their threads, when they first paint
-/// letters: done before the filter, that is done once and for all.
+/// The libraries read their settings and caches, and start their threads, when they first paint
+/// letters: that is done here, before the filter, once and for all.
 void warmUp() {
     const std::string letters =
         "<svg xmlns='http://www.w3.org/2000/svg'><g id='artwork-root'>"
