@@ -2,12 +2,9 @@
 
 #include <fmt/core.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <string>
 
 #include "drawing/pixels.h"
@@ -18,28 +15,42 @@ namespace pelloran {
 namespace {
 
 constexpr int megabyte = 1 << 20;
+/// Longer than any reason that the library gives.
+constexpr std::size_t longestReason = 4096;
+/// Enough for a process whose socket has closed to end by itself, and so to say why.
+constexpr std::chrono::milliseconds endingGrace{500};
 
-class SpawnActions {
-public:
-    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-    posix_spawn_file_actions_t* get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_{};
-};
+/// The reason goes to the console as it is: nothing in it may steer the terminal.
+std::string printable(std::string text) {
+    for (char& letter : text) {
+        if (letter < ' ' || letter > '~') letter = '?';
+    }
+    return text;
+}
 
 }  // namespace
+
+/// A process at work on a job. Let go without being given back, it is killed and reaped.
+class ConfinedPainter::Lease {
+public:
+    explicit Lease(const ConfinedPainter& owner) : owner_(&owner) {}
+    Lease(Lease&&) noexcept = default;
+    Lease& operator=(Lease&&) = delete;
+    ~Lease() {
+        if (process) owner_->release(std::move(process));
+    }
+
+    std::unique_ptr<PainterProcess> process;
+
+private:
+    const ConfinedPainter* owner_;
+};
 
 ConfinedPainter::ConfinedPainter(std::filesystem::path program, PainterBounds bounds)
     : program_(std::move(program)), bounds_(bounds) {}
 
-ConfinedPainter::~ConfinedPainter() {
-    // Jobs hold their processes while they run, and so none is at work now.
-    for (const Process& process : idle_) reap(process);
-}
+// Jobs hold their processes while they run, and so none is at work now.
+ConfinedPainter::~ConfinedPainter() = default;
 
 Rect ConfinedPainter::measure(const std::string& document) const {
     Rect measured;
@@ -54,111 +65,105 @@ void ConfinedPainter::paint(const std::string& document, const Pixels& target) c
 
 void ConfinedPainter::run(const PainterJob& job, const std::string& document,
                           std::span<std::byte> result) const {
-    const Process process = take();
+    Lease lease = take();
+    PainterProcess& process = *lease.process;
     const Deadline deadline = std::chrono::steady_clock::now() + bounds_.time;
-    PainterAnswer answer;
     try {
-        const bool done = sendAll(process.socket, bytesOf(job), deadline) &&
-                          sendAll(process.socket, std::as_bytes(std::span(document)), deadline) &&
-                          receiveAll(process.socket, bytesOf(answer), deadline);
-        if (!done) overran(reap(process));
-        if (answer.failed) {
-            std::string reason(answer.payloadBytes, '\0');
-            if (!receiveAll(process.socket, std::as_writable_bytes(std::span(reason)), deadline))
-                overran(reap(process));
-            giveBack(process);
-            throw Fault(reason);
-        }
-        if (answer.payloadBytes != result.size() || !receiveAll(process.socket, result, deadline)) {
-            overran(reap(process));
-        }
+        PainterAnswer answer;
+        const bool answered =
+            sendAll(process.socket(), bytesOf(job), deadline) &&
+            sendAll(process.socket(), std::as_bytes(std::span(document)), deadline) &&
+            receiveAll(process.socket(), bytesOf(answer), deadline);
+        if (!answered) overran(ending(process));
+        if (answer.failed) failed(std::move(lease), answer, deadline);
+        // Checked before anything is taken in, so that no size that it sends is trusted.
+        if (answer.payloadBytes != result.size()) overran(stray(process));
+        if (!receiveAll(process.socket(), result, deadline)) overran(ending(process));
     } catch (const PastDeadline&) {
-        kill(process.id, SIGKILL);
-        reap(process);
         overran(fmt::format("painting it takes longer than {} ms", bounds_.time.count()));
     }
-    giveBack(process);
+    giveBack(std::move(lease));
+}
+
+void ConfinedPainter::failed(Lease lease, const PainterAnswer& answer, Deadline deadline) const {
+    PainterProcess& process = *lease.process;
+    if (answer.payloadBytes > longestReason) overran(stray(process));
+    std::string reason(answer.payloadBytes, '\0');
+    if (!receiveAll(process.socket(), std::as_writable_bytes(std::span(reason)), deadline))
+        overran(ending(process));
+    giveBack(std::move(lease));
+    throw Fault(printable(reason));
 }
 
 /// The other jobs end too, and with the same reason: the first to be heard is the one said.
 void ConfinedPainter::overran(const std::string& reason) const {
     const std::scoped_lock lock(mutex_);
     if (!overrun_) overrun_ = reason;
-    // None of them has been waited for yet, and so none of their ids has gone to another process.
-    for (const pid_t id : busy_) kill(id, SIGKILL);
+    for (const PainterProcess* process : busy_) process->kill();
     freed_.notify_all();
     throw Fault(*overrun_);
 }
 
-ConfinedPainter::Process ConfinedPainter::take() const {
+ConfinedPainter::Lease ConfinedPainter::take() const {
     std::unique_lock lock(mutex_);
     freed_.wait(lock,
                 [this] { return overrun_ || !idle_.empty() || running_ < bounds_.processes; });
     if (overrun_) throw Fault(*overrun_);
+    Lease lease(*this);
     if (!idle_.empty()) {
-        const Process process = idle_.back();
+        lease.process = std::move(idle_.back());
         idle_.pop_back();
-        busy_.push_back(process.id);
-        return process;
-    }
-    ++running_;
-    lock.unlock();
-    try {
-        const Process process = start();
+    } else {
+        ++running_;
+        lock.unlock();
+        try {
+            lease.process = launcher_.launch(
+                program_, {std::to_string(bounds_.memory), std::to_string(bounds_.cpu.count()),
+                           std::to_string(getpid())});
+        } catch (...) {
+            lock.lock();
+            --running_;
+            freed_.notify_one();
+            throw;
+        }
         lock.lock();
-        busy_.push_back(process.id);
-        return process;
-    } catch (...) {
-        lock.lock();
-        --running_;
-        freed_.notify_one();
-        throw;
+        // An overrun while it started did not know of it, and so did not kill it.
+        if (overrun_) {
+            const std::string reason = *overrun_;
+            lock.unlock();
+            throw Fault(reason);
+        }
     }
+    busy_.push_back(lease.process.get());
+    return lease;
 }
 
-ConfinedPainter::Process ConfinedPainter::start() const {
-    int sockets[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
-        throw Fault(std::string("no painter could be started: ") + std::strerror(errno));
-    SpawnActions actions;
-    // Duplicated, the painter's end stays open in it alone.
-    posix_spawn_file_actions_adddup2(actions.get(), sockets[1], 3);
-    const std::string memory = std::to_string(bounds_.memory);
-    const std::string path = program_.string();
-    std::vector<char*> arguments{const_cast<char*>(path.c_str()), const_cast<char*>(memory.c_str()),
-                                 nullptr};
-    pid_t id = 0;
-    const int failed =
-        posix_spawn(&id, path.c_str(), actions.get(), nullptr, arguments.data(), environ);
-    close(sockets[1]);
-    if (failed != 0) {
-        close(sockets[0]);
-        throw Fault("no painter could be started from " + path + ": " + std::strerror(failed));
-    }
-    return {id, sockets[0]};
-}
-
-void ConfinedPainter::giveBack(Process process) const {
+void ConfinedPainter::giveBack(Lease lease) const {
     const std::scoped_lock lock(mutex_);
-    std::erase(busy_, process.id);
-    idle_.push_back(process);
+    std::erase(busy_, lease.process.get());
+    // Let go while another job surely fits in what is left of its processor time.
+    if (lease.process->cpuTime() * 2 > bounds_.cpu) return;
+    idle_.push_back(std::move(lease.process));
     freed_.notify_one();
 }
 
-std::string ConfinedPainter::reap(Process process) const {
+void ConfinedPainter::release(std::unique_ptr<PainterProcess> process) const {
     {
         const std::scoped_lock lock(mutex_);
-        std::erase(busy_, process.id);
+        std::erase(busy_, process.get());
     }
-    close(process.socket);
-    int status = 0;
-    while (waitpid(process.id, &status, 0) < 0 && errno == EINTR) {
-    }
+    process.reset();
     {
         const std::scoped_lock lock(mutex_);
         --running_;
     }
     freed_.notify_one();
+}
+
+std::string ConfinedPainter::ending(PainterProcess& process) const {
+    const std::optional<int> ended = process.end(endingGrace);
+    if (!ended) return "the painter broke off its answer";
+    const int status = *ended;
     if (WIFEXITED(status) && WEXITSTATUS(status) == painterOutOfMemory)
         return fmt::format("painting it needs more than {} MB", bounds_.memory / megabyte);
     if (WIFSIGNALED(status)) {
@@ -167,6 +172,11 @@ std::string ConfinedPainter::reap(Process process) const {
         return fmt::format("the painter ended on signal {} (SIG{})", signal, name ? name : "?");
     }
     return fmt::format("the painter ended with status {}", WEXITSTATUS(status));
+}
+
+std::string ConfinedPainter::stray(PainterProcess& process) const {
+    process.end(std::chrono::milliseconds(0));
+    return "the painter answered what was not asked";
 }
 
 std::filesystem::path painterProgram() {

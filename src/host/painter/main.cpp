@@ -1,10 +1,8 @@
 // Paints artwork from outside the game, for the game, in a process of its own: whatever a drawing
-// makes the library do, it can end only this process. Jobs come over the socket at descriptor 3,
-// one at a time, until the game closes it. The only argument is the memory that the process may
-// map, in bytes.
+// makes the library do, it can end only this process, and this process can do little but paint.
+// Jobs come over the socket at descriptor 3, one at a time, until the game closes it.
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,8 +12,8 @@
 
 #include "drawing/document_painter.h"
 #include "drawing/pixels.h"
+#include "host/painter/serving.h"
 #include "host/painter_link.h"
-#include "stage/fault.h"
 
 using namespace pelloran;
 
@@ -71,13 +69,6 @@ int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexce
 
 namespace {
 
-constexpr int game = 3;
-
-void answer(bool failed, std::span<const std::byte> payload) {
-    const PainterAnswer header{failed ? 1U : 0U, 0, payload.size()};
-    if (!sendAll(game, bytesOf(header)) || !sendAll(game, payload)) std::exit(EXIT_FAILURE);
-}
-
 void serve(const PainterJob& job, const std::string& document) {
     const DocumentPainter& painter = painterInProcess();
     if (job.kind == PainterJob::Kind::measure) {
@@ -93,24 +84,7 @@ void serve(const PainterJob& job, const std::string& document) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return EXIT_FAILURE;
-    // What else the game had open is none of the painter's business.
-    if (close_range(game + 1, ~0U, 0) != 0) return EXIT_FAILURE;
-    const rlim_t memory = std::stoull(argv[1]);
-    const rlimit limit{memory, memory};
-    if (painterMemoryIsBounded && setrlimit(RLIMIT_AS, &limit) != 0) return EXIT_FAILURE;
     // Each further heap would reserve much of the limit for itself.
     mallopt(M_ARENA_MAX, 1);
-    for (;;) {
-        PainterJob job;
-        if (!receiveAll(game, bytesOf(job))) return EXIT_SUCCESS;
-        std::string document(job.documentBytes, '\0');
-        if (!receiveAll(game, std::as_writable_bytes(std::span(document)))) return EXIT_FAILURE;
-        try {
-            serve(job, document);
-        } catch (const Fault& error) {
-            const std::string reason = error.what();
-            answer(true, std::as_bytes(std::span(reason)));
-        }
-    }
+    return serveJobs(argc, argv, serve);
 }
