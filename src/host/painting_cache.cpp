@@ -62,11 +62,13 @@ Painting& PaintingCache::obtain(const std::shared_ptr<const Artwork>& artwork, c
                                 const Painting::Subject& fresh) {
     Shelf& shelf = byArtwork_.at(artwork.get());
     Entry* entry = find(artwork, needed, fresh);
-    Entry* unfinished = shelf.outside ? unfinishedFromOutside(shelf) : nullptr;
-    if (!entry && unfinished) {
+    const auto unfinished = std::ranges::find_if(shelf.entries, comingForFrames);
+    if (!entry && shelf.outside && unfinished != shelf.entries.end()) {
+        shelf.owedTo = frame_;
         unfinished->lastUsed = frame_;
         return unfinished->painting;
     }
+    shelf.owedTo.reset();
     if (!entry) {
         entry = &make(artwork, fresh, WorkerPool::Urgency::now);
         ++begunForFrames_;
@@ -94,6 +96,7 @@ bool PaintingCache::outsideNews() const {
     forEachOutside([&](const Shelf& shelf) {
         news |= shelf.measuring.valid() &&
                 shelf.measuring.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        news |= owedToLastFrame(shelf) && std::ranges::none_of(shelf.entries, comingForFrames);
         for (const Entry& entry : shelf.entries)
             news |= entry.lastUsed + 1 == frame_ && entry.painting.hasNews();
     });
@@ -103,18 +106,11 @@ bool PaintingCache::outsideNews() const {
 bool PaintingCache::awaitingOutside() const {
     bool awaiting = false;
     forEachOutside([&](const Shelf& shelf) {
-        awaiting |= shelf.measuring.valid();
+        awaiting |= shelf.measuring.valid() || owedToLastFrame(shelf);
         for (const Entry& entry : shelf.entries)
             awaiting |= entry.lastUsed + 1 == frame_ && !entry.painting.ready();
     });
     return awaiting;
-}
-
-PaintingCache::Entry* PaintingCache::unfinishedFromOutside(Shelf& shelf) {
-    const auto found = std::ranges::find_if(shelf.entries, [](const Entry& entry) {
-        return entry.drawn && !entry.plan && !entry.painting.ready();
-    });
-    return found == shelf.entries.end() ? nullptr : &*found;
 }
 
 void PaintingCache::giveUpOutside() {

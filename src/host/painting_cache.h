@@ -83,6 +83,8 @@ private:
         std::weak_ptr<const Artwork> artwork;
         bool outside = false;
         std::future<Rect> measuring;  // until its bounds are known
+        /// The frame that had the unfinished painting for another subject, and is owed its own.
+        std::optional<std::uint64_t> owedTo;
         std::list<Entry> entries;
         /// What was painted ahead and let go before it was ever drawn: it is not painted ahead
         /// again until a frame has wanted it.
@@ -99,8 +101,11 @@ private:
     void forEachEntry(Visit visit);
     template <class Visit>
     void forEachOutside(Visit visit) const;
-    /// An outside painting that a frame wanted, and that is still to be finished.
-    Entry* unfinishedFromOutside(Shelf& shelf);
+    /// Whether the painting was begun for a frame and is still to be finished.
+    static bool comingForFrames(const Entry& entry) {
+        return entry.drawn && !entry.plan && !entry.painting.ready();
+    }
+    bool owedToLastFrame(const Shelf& shelf) const { return shelf.owedTo == frame_ - 1; }
     /// Painters are few and slow: what they were to paint for a frame is given up once the frame
     /// in hand wants it no more.
     void giveUpOutside();
