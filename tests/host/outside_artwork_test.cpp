@@ -189,7 +189,8 @@ std::vector<std::uint32_t> stretchedWords(std::shared_ptr<const DocumentPainter>
 TEST(FromOutsideWords, ArePlacedByThePainterJustAsInTheGamesOwnProcess) {
     const std::vector<std::uint32_t> here = stretchedWords(nullptr);
     EXPECT_TRUE(std::ranges::any_of(here, [](std::uint32_t pixel) { return pixel != 0; }));
-    EXPECT_EQ(stretchedWords(std::make_shared<ConfinedPainter>(painterProgram())), here);
+    EXPECT_TRUE(stretchedWords(std::make_shared<ConfinedPainter>(painterProgram())) == here)
+        << "the painter's measures place the words elsewhere than this process does";
 }
 
 }  // namespace

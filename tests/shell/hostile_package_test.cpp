@@ -241,7 +241,7 @@ TEST(MeasuringAPackage, HoldsUpNoFrameAndCanBeLeftAtAnyMoment) {
         SCOPED_TRACE(leave ? "left while it is measured" : "stayed");
         Player player(options);
         const auto begun = now();
-        while (player.device().lines.empty() && now() - begun < (leave ? 1s : 10s)) {
+        while (player.device().lines.empty() && now() - begun < (leave ? 500ms : 10s)) {
             const auto frame = now();
             player.wait(17ms);
             EXPECT_LT(now() - frame, 1s) << "a frame waited for the painter";
