@@ -7,8 +7,8 @@
 #include "drawing/library.h"
 #include "drawing/pixels.h"
 #include "host/confined_painter.h"
-#include "host/renderer.h"
 #include "stage/stage.h"
+#include "support/software_screen.h"
 
 namespace pelloran {
 namespace {
@@ -62,7 +62,7 @@ public:
 
 constexpr std::uint32_t background = 0x171320;
 
-class FromOutside : public testing::Test {
+class FromOutside : public testing::Test, protected SoftwareScreen {
 protected:
     /// Each in a clip of its own.
     FromOutside() {
@@ -125,10 +125,6 @@ protected:
     std::shared_ptr<Slow> slow = std::make_shared<Slow>();
     Stage stage;
     Clip* top = nullptr;
-    SdlPointer<SDL_Surface> surface{owned(
-        SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888), "a surface")};
-    SdlPointer<SDL_Renderer> sdl{owned(SDL_CreateSoftwareRenderer(surface.get()), "a renderer")};
-    Renderer renderer{sdl.get()};
 };
 
 TEST_F(FromOutside, APictureShowsTheGamesOwnAtOnceAndWhatIsFromOutsideOnceItIsMeasuredAndPainted) {
