@@ -37,9 +37,12 @@ void PaintingCache::meet(const std::vector<Sprite>& sprites) {
         shelf.artwork = sprite.artwork;
         shelf.outside = sprite.artwork->outside();
         if (sprite.artwork->measured()) continue;
-        auto measure = (shelf.outside ? outside_ : workers_).submit([artwork = sprite.artwork] {
-            return artwork->bounds();
-        });
+        // Words that a script changes every frame are let go before their turn comes.
+        auto measure =
+            (shelf.outside ? outside_ : workers_).submit([artwork = std::weak_ptr(sprite.artwork)] {
+                const auto alive = artwork.lock();
+                return alive ? alive->bounds() : Rect{};
+            });
         if (shelf.outside && !waitForOutside_) {
             shelf.measuring = std::move(measure);
         } else {

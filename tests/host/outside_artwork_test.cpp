@@ -7,6 +7,7 @@
 #include "drawing/library.h"
 #include "drawing/pixels.h"
 #include "host/confined_painter.h"
+#include "host/painting_cache.h"
 #include "stage/stage.h"
 #include "support/software_screen.h"
 
@@ -163,6 +164,25 @@ TEST_F(FromOutside, AClipThatChangesSizeEveryFrameKeepsOnePaintingAtATimeComingA
     drawUntilAllArrived();
     EXPECT_EQ(renderer.paintingsBegun(), begun + 2) << "for the size in hand, once it can be";
     EXPECT_EQ(colourAt(700, 300), 0xFF0000U);
+}
+
+// The words of a text field that a script changes every frame are let go before the painters come
+// to them.
+TEST(FromOutsideMeasures, OfArtworkLetGoBeforeItsTurnAreNotTaken) {
+    PaintingCache cache(Painting::ColourOrder::argb, false);
+    const auto spriteOf = [](const std::shared_ptr<const Artwork>& artwork) {
+        Sprite sprite;
+        sprite.artwork = artwork;
+        return sprite;
+    };
+    const std::vector holding{std::make_shared<Slow>(), std::make_shared<Slow>()};
+    cache.meet({spriteOf(holding[0]), spriteOf(holding[1])});
+    auto dropped = std::make_shared<Slow>();
+    const std::weak_ptr<Slow> watched = dropped;
+    cache.meet({spriteOf(dropped)});
+    dropped.reset();
+    EXPECT_TRUE(watched.expired()) << "its measure, still to come, holds it";
+    for (const auto& slow : holding) slow->measuring.open();
 }
 
 /// Words anchored at their middle and end, by attribute, by class, and in chunks of tspans.
