@@ -65,8 +65,9 @@ Painting& PaintingCache::obtain(const std::shared_ptr<const Artwork>& artwork, c
                                 const Painting::Subject& fresh) {
     Shelf& shelf = byArtwork_.at(artwork.get());
     Entry* entry = find(artwork, needed, fresh);
-    const auto unfinished = std::ranges::find_if(shelf.entries, comingForFrames);
-    if (!entry && shelf.outside && unfinished != shelf.entries.end()) {
+    const auto unfinished =
+        shelf.outside ? std::ranges::find_if(shelf.entries, comingForFrames) : shelf.entries.end();
+    if (!entry && unfinished != shelf.entries.end()) {
         shelf.owedTo = frame_;
         unfinished->lastUsed = frame_;
         return unfinished->painting;
