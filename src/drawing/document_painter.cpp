@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drawing/pixels.h"
+#include "drawing/text_anchors.h"
 #include "stage/fault.h"
 
 namespace pelloran {
@@ -70,6 +71,11 @@ public:
         cairo_surface_destroy(surface);
         forgetFontsNowAndThen();
         check(error);
+    }
+
+    std::vector<double> anchorMeasures(const std::string& content, const std::string& styles,
+                                       std::size_t /*count*/) const override {
+        return pelloran::anchorMeasures(content, styles);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "stage/geometry.h"
 
@@ -16,6 +17,11 @@ public:
     virtual Rect measure(const std::string& document) const = 0;
     /// Paints the document's viewport onto `target`, which is blank.
     virtual void paint(const std::string& document, const Pixels& target) const = 0;
+    /// The `count` measures that place the anchored words of `content`, the inside of a document
+    /// painted with `styles` (see `anchorMeasures` in text_anchors.h).
+    virtual std::vector<double> anchorMeasures(const std::string& content,
+                                               const std::string& styles,
+                                               std::size_t count) const = 0;
 };
 
 /// Paints with librsvg on the calling thread.

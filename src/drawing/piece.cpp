@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "drawing/text_anchors.h"
-
 namespace pelloran {
 namespace {
 
@@ -45,8 +43,7 @@ std::string Piece::content(const Sources& sources) const {
         holder.first_child().text().set(text.c_str());
     }
     const pugi::xml_node all = document.first_child();
-    const auto& styles = sources.styles();
-    return startAnchored(sources.definitionsFor({&all, 1}) + markup(all), styles ? *styles : "");
+    return sources.definitionsFor({&all, 1}) + markup(all);
 }
 
 }  // namespace pelloran

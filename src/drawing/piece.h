@@ -11,7 +11,8 @@ struct Piece {
     bool unplaced = false;  ///< the one element is a clip, which has taken over its placing
     std::string text{};     ///< if not empty, replaces what that element holds
 
-    /// The piece with the definitions that it needs, as the inside of an SVG document.
+    /// The piece with the definitions that it needs, as the inside of an SVG document. Its anchored
+    /// words are still to be placed.
     std::string content(const Sources& sources) const;
 };
 

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <mutex>
 #include <type_traits>
 
+#include "drawing/text_anchors.h"
 #include "stage/fault.h"
 
 namespace pelloran {
@@ -24,9 +26,13 @@ public:
                 if (!source_.failed) throw;
                 source_.failed(error.what());
             }
+            measuredYet_ = true;
         });
         return bounds_;
     }
+
+    bool outside() const override { return source_.painter != nullptr; }
+    bool measured() const override { return measuredYet_; }
 
     void paint(const Affine& toPixels, const Pixels& target) const override {
         traced([&] { painter().paint(document(toPixels), target); });
@@ -47,11 +53,25 @@ private:
     /// opacity and masks by the viewport. Parsing is cheap beside painting, and a document of its
     /// own lets each thread paint.
     std::string document(const Affine& transform) const {
-        std::call_once(written_, [this] { content_ = source_.content(); });
+        std::call_once(written_, [this] { content_ = withWordsPlaced(source_.content()); });
         const auto& [a, b, c, d, tx, ty] = transform;
         return fmt::format(
             R"svg(<svg xmlns="http://www.w3.org/2000/svg">{}<g id="artwork-root" transform="matrix({} {} {} {} {} {})">{}</g></svg>)svg",
-            source_.styles ? *source_.styles : "", a, b, c, d, tx, ty, content_);
+            styles(), a, b, c, d, tx, ty, content_);
+    }
+
+    /// Placing anchored words takes librsvg too, and so is the painter's work: the game only
+    /// writes down where the painter found that they go.
+    std::string withWordsPlaced(const std::string& content) const {
+        if (!source_.painter) return startAnchored(content, styles());
+        const std::size_t count = anchorMeasureCount(content);
+        if (count == 0) return content;
+        return startAnchored(content, source_.painter->anchorMeasures(content, styles(), count));
+    }
+
+    const std::string& styles() const {
+        static const std::string none;
+        return source_.styles ? *source_.styles : none;
     }
 
     /// Says which artwork a failure is of.
@@ -69,6 +89,7 @@ private:
     mutable std::string content_;
     mutable std::once_flag measured_;
     mutable Rect bounds_;
+    mutable std::atomic<bool> measuredYet_ = false;
 };
 
 }  // namespace

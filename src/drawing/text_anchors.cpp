@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <span>
 
 #include "drawing/sources.h"
 
@@ -204,11 +205,47 @@ void holdRunAlone(pugi::xml_node text, pugi::xml_node run, pugi::xml_node copy) 
     anchorAllAtStart(copy);
 }
 
+/// Where the measures of a text come from: librsvg as they are asked for, or a painter that took
+/// them so before. They are asked for in the same order and number, whatever they turn out to be.
+class Measures {
+public:
+    using Measure = std::function<std::optional<double>()>;
+
+    /// Measures in this process, and keeps what it found.
+    Measures() = default;
+    /// Takes these, in order; with none, counts what is asked.
+    explicit Measures(std::span<const double> given) : given_(given), live_(false) {}
+
+    std::optional<double> next(const Measure& measure) {
+        ++asked_;
+        if (live_) {
+            const std::optional<double> found = measure();
+            taken_.push_back(found.value_or(std::nan("")));
+            return found;
+        }
+        if (given_.empty()) return std::nullopt;
+        const double value = given_.front();
+        given_ = given_.subspan(1);
+        if (!std::isfinite(value)) return std::nullopt;
+        return value;
+    }
+    std::size_t asked() const { return asked_; }
+    std::vector<double> taken() && { return std::move(taken_); }
+
+private:
+    std::span<const double> given_;
+    bool live_ = true;
+    std::size_t asked_ = 0;
+    std::vector<double> taken_;
+};
+
 /// Where each run of words in a chunk starts when the chunk is drawn unscaled, as it stands:
-/// the right edge of the chunk up to it, less the reach of the run drawn alone.
+/// the right edge of the chunk up to it, less the reach of the run drawn alone. None is found
+/// without the chunk's shift, but each is asked for all the same.
 std::vector<std::pair<pugi::xml_node, double>> runStarts(const std::string& styles,
                                                          pugi::xml_node text, const Chunk& chunk,
-                                                         double shift) {
+                                                         std::optional<double> shift,
+                                                         Measures& measures) {
     std::vector<pugi::xml_node> runs;
     for (const pugi::xml_node part : chunk.parts) {
         if (isWords(part)) runs.push_back(part);
@@ -217,16 +254,21 @@ std::vector<std::pair<pugi::xml_node, double>> runStarts(const std::string& styl
     std::vector<std::pair<pugi::xml_node, double>> starts;
     for (std::size_t run = 0; run < runs.size(); ++run) {
         if (trimmed(runs[run].value()).empty()) continue;
-        const auto upTo = inkOf(styles, text, [&](pugi::xml_node copy) {
-            copyParts(text, chunk, copy);
-            anchorAllAtStart(copy);
-            for (pugi::xml_node node = wordsIn(copy)[run]; node != copy; node = node.parent()) {
-                while (node.next_sibling()) node.parent().remove_child(node.next_sibling());
-            }
+        const auto start = measures.next([&]() -> std::optional<double> {
+            if (!shift) return std::nullopt;
+            const auto upTo = inkOf(styles, text, [&](pugi::xml_node copy) {
+                copyParts(text, chunk, copy);
+                anchorAllAtStart(copy);
+                for (pugi::xml_node node = wordsIn(copy)[run]; node != copy; node = node.parent()) {
+                    while (node.next_sibling()) node.parent().remove_child(node.next_sibling());
+                }
+            });
+            const auto alone = inkOf(
+                styles, text, [&](pugi::xml_node copy) { holdRunAlone(text, runs[run], copy); });
+            if (!upTo || !alone) return std::nullopt;
+            return upTo->right + *shift - alone->right;
         });
-        const auto alone =
-            inkOf(styles, text, [&](pugi::xml_node copy) { holdRunAlone(text, runs[run], copy); });
-        if (upTo && alone) starts.emplace_back(runs[run], upTo->right + shift - alone->right);
+        if (start) starts.emplace_back(runs[run], *start);
     }
     return starts;
 }
@@ -247,10 +289,11 @@ void placeRuns(pugi::xml_node text, const std::vector<std::pair<pugi::xml_node, 
     }
 }
 
-void anchorChunksAtStart(const std::string& styles, pugi::xml_node text) {
+void anchorChunksAtStart(const std::string& styles, pugi::xml_node text, Measures& measures) {
     if (!hasPlainChunks(text)) return;
     if (!text.child("tspan")) {
-        const auto shift = anchorShift(styles, text, chunksOf(text).front());
+        const auto shift =
+            measures.next([&] { return anchorShift(styles, text, chunksOf(text).front()); });
         if (!shift || *shift == 0) return;
         move(text, *shift);
         anchorAllAtStart(text);
@@ -259,27 +302,50 @@ void anchorChunksAtStart(const std::string& styles, pugi::xml_node text) {
     // librsvg also lays the tspans of one chunk side by side at the wrong scale.
     std::vector<std::pair<pugi::xml_node, double>> starts;
     for (const Chunk& chunk : chunksOf(text)) {
-        const auto shift = anchorShift(styles, text, chunk);
-        if (shift)
-            std::ranges::move(runStarts(styles, text, chunk, *shift), std::back_inserter(starts));
+        const auto shift = measures.next([&] { return anchorShift(styles, text, chunk); });
+        std::ranges::move(runStarts(styles, text, chunk, shift, measures),
+                          std::back_inserter(starts));
     }
     if (starts.empty()) return;
     placeRuns(text, starts);
     anchorAllAtStart(text);
 }
 
-}  // namespace
-
-std::string startAnchored(const std::string& content, const std::string& styles) {
+std::string anchoredWith(const std::string& content, const std::string& styles,
+                         Measures& measures) {
     if (content.find("<text") == std::string::npos) return content;
     const std::string whole = std::string(documentStart) + content + "</svg>";
     pugi::xml_document document;
     if (!document.load_buffer(whole.data(), whole.size())) return content;
     for (const pugi::xpath_node text : document.select_nodes("//text"))
-        anchorChunksAtStart(styles, text.node());
+        anchorChunksAtStart(styles, text.node(), measures);
     std::string anchored;
     for (const pugi::xml_node node : document.document_element()) anchored += markup(node);
     return anchored;
+}
+
+}  // namespace
+
+std::string startAnchored(const std::string& content, const std::string& styles) {
+    Measures live;
+    return anchoredWith(content, styles, live);
+}
+
+std::size_t anchorMeasureCount(const std::string& content) {
+    Measures counting{std::span<const double>{}};
+    anchoredWith(content, "", counting);
+    return counting.asked();
+}
+
+std::vector<double> anchorMeasures(const std::string& content, const std::string& styles) {
+    Measures live;
+    anchoredWith(content, styles, live);
+    return std::move(live).taken();
+}
+
+std::string startAnchored(const std::string& content, std::span<const double> measures) {
+    Measures given{measures};
+    return anchoredWith(content, "", given);
 }
 
 }  // namespace pelloran

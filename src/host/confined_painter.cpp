@@ -63,6 +63,17 @@ void ConfinedPainter::paint(const std::string& document, const Pixels& target) c
         std::as_writable_bytes(std::span(target.begin(), target.end())));
 }
 
+std::vector<double> ConfinedPainter::anchorMeasures(const std::string& content,
+                                                    const std::string& styles,
+                                                    std::size_t count) const {
+    std::vector<double> measures(count);
+    const std::string document = styles + content;
+    run({PainterJob::Kind::anchor, 0, 0, static_cast<std::uint32_t>(styles.size()),
+         document.size()},
+        document, std::as_writable_bytes(std::span(measures)));
+    return measures;
+}
+
 void ConfinedPainter::run(const PainterJob& job, const std::string& document,
                           std::span<std::byte> result) const {
     Lease lease = take();

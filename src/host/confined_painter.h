@@ -39,6 +39,8 @@ public:
 
     Rect measure(const std::string& document) const override;
     void paint(const std::string& document, const Pixels& target) const override;
+    std::vector<double> anchorMeasures(const std::string& content, const std::string& styles,
+                                       std::size_t count) const override;
 
 private:
     class Lease;

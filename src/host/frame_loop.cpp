@@ -10,7 +10,8 @@ namespace {
 
 constexpr double keyTilt = 0.5;  // g
 constexpr Duration keyTiltPeriod = 120ms;
-/// While painting ahead, the loop looks this often for paintings to turn into textures.
+/// While painting ahead, or while the picture lacks what painters are still making, the loop looks
+/// this often for paintings to turn into textures.
 constexpr int aheadCheck = 8;  // ms
 
 }  // namespace
@@ -22,7 +23,8 @@ void FrameLoop::run(Stage& stage, DeviceEvents& game) {
 
     std::uint64_t drawn = 0;
     while (running_) {
-        if (std::exchange(exposed_, false) || drawn != stage.revision()) {
+        if (std::exchange(exposed_, false) || drawn != stage.revision() ||
+            window_.renderer().outsideArrived()) {
             drawn = stage.revision();
             window_.present(stage.root());
             updateCursor();
@@ -46,7 +48,8 @@ int FrameLoop::idle(std::uint64_t drawn, int pause) {
         rested_ = false;
         renderer.paintAhead(stage_->prospects());
     }
-    if (renderer.workAhead()) return pause < 0 ? aheadCheck : std::min(pause, aheadCheck);
+    if (renderer.workAhead() || renderer.awaitingOutside())
+        return pause < 0 ? aheadCheck : std::min(pause, aheadCheck);
     if (!std::exchange(rested_, true)) renderer.rest();
     return pause;
 }

@@ -5,7 +5,8 @@
 
 namespace pelloran {
 
-/// The window's renderer, drawing into memory.
+/// The window's renderer, drawing into memory. Its pictures are whole: they wait for artwork from
+/// outside too.
 class Offscreen {
 public:
     Offscreen(int width, int height);

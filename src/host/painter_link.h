@@ -10,14 +10,15 @@ namespace pelloran {
 
 // What the game and a painter process say to each other over a socket. The game sends a job
 // followed by its document; the painter answers with an answer followed by its payload: the
-// pixels or the measure, or the reason that it failed.
+// pixels, the measure or the measures of anchored words, or the reason that it failed.
 
 struct PainterJob {
-    enum class Kind : std::uint32_t { measure, paint };
+    /// To place anchored words, the document is the style rules followed by the content.
+    enum class Kind : std::uint32_t { measure, paint, anchor };
     Kind kind = Kind::measure;
     std::int32_t width = 0;  ///< of the pixels to paint
     std::int32_t height = 0;
-    std::uint32_t unused = 0;
+    std::uint32_t stylesBytes = 0;  ///< of the document, to place anchored words
     std::uint64_t documentBytes = 0;
 };
 

@@ -154,6 +154,12 @@ void Painting::uploadSome(SDL_Renderer* renderer, int& allowance) {
     }
 }
 
+bool Painting::hasNews() const {
+    return !painted_.empty() ||
+           (!bands_.empty() &&
+            bands_.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
 void Painting::finish(SDL_Renderer* renderer) {
     while (!ready()) {
         if (painted_.empty()) {

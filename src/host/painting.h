@@ -48,6 +48,8 @@ public:
     bool ready() const { return bands_.empty() && painted_.empty(); }
     /// Whether, to be ready, it need only be unpacked or uploaded, which takes a few milliseconds.
     bool onlyUnpacking() const { return !ready() && bandsToPaint_ == 0; }
+    /// Whether more of it can be taken or uploaded at once than was so far.
+    bool hasNews() const;
     /// What its textures hold so far.
     std::size_t bytes() const { return bytes_; }
     /// What they will hold once it is finished, at most.

@@ -33,16 +33,46 @@ void PaintingCache::meet(const std::vector<Sprite>& sprites) {
     std::vector<std::future<Rect>> measures;
     for (const Sprite& sprite : sprites) {
         if (!sprite.artwork || byArtwork_.contains(sprite.artwork.get())) continue;
-        byArtwork_[sprite.artwork.get()].artwork = sprite.artwork;
-        measures.push_back(
-            workers_.submit([artwork = sprite.artwork] { return artwork->bounds(); }));
+        Shelf& shelf = byArtwork_[sprite.artwork.get()];
+        shelf.artwork = sprite.artwork;
+        shelf.outside = sprite.artwork->outside();
+        if (sprite.artwork->measured()) continue;
+        // Words that a script changes every frame are let go before their turn comes.
+        auto measure =
+            (shelf.outside ? outside_ : workers_).submit([artwork = std::weak_ptr(sprite.artwork)] {
+                const auto alive = artwork.lock();
+                return alive ? alive->bounds() : Rect{};
+            });
+        if (shelf.outside && !waitForOutside_) {
+            shelf.measuring = std::move(measure);
+        } else {
+            measures.push_back(std::move(measure));
+        }
     }
     for (auto& measure : measures) measure.get();
 }
 
+bool PaintingCache::measured(const std::shared_ptr<const Artwork>& artwork) {
+    std::future<Rect>& measuring = byArtwork_.at(artwork.get()).measuring;
+    if (measuring.valid() &&
+        measuring.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        measuring.get();  // what it threw, as the game's own would
+    }
+    return !measuring.valid();
+}
+
 Painting& PaintingCache::obtain(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
                                 const Painting::Subject& fresh) {
+    Shelf& shelf = byArtwork_.at(artwork.get());
     Entry* entry = find(artwork, needed, fresh);
+    const auto unfinished =
+        shelf.outside ? std::ranges::find_if(shelf.entries, comingForFrames) : shelf.entries.end();
+    if (!entry && unfinished != shelf.entries.end()) {
+        shelf.owedTo = frame_;
+        unfinished->lastUsed = frame_;
+        return unfinished->painting;
+    }
+    shelf.owedTo.reset();
     if (!entry) {
         entry = &make(artwork, fresh, WorkerPool::Urgency::now);
         ++begunForFrames_;
@@ -53,9 +83,47 @@ Painting& PaintingCache::obtain(const std::shared_ptr<const Artwork>& artwork, c
     entry->plan = 0;
     entry->planAsTextures = false;
     entry->drawn = true;
-    std::erase_if(byArtwork_.at(artwork.get()).wasted,
+    std::erase_if(shelf.wasted,
                   [&](const Painting::Subject& wasted) { return covers(wasted, fresh, needed); });
     return entry->painting;
+}
+
+template <class Visit>
+void PaintingCache::forEachOutside(Visit visit) const {
+    for (const auto& [artwork, shelf] : byArtwork_) {
+        if (shelf.outside) visit(shelf);
+    }
+}
+
+bool PaintingCache::outsideNews() const {
+    bool news = false;
+    forEachOutside([&](const Shelf& shelf) {
+        news |= shelf.measuring.valid() &&
+                shelf.measuring.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        news |= owedToLastFrame(shelf) && std::ranges::none_of(shelf.entries, comingForFrames);
+        for (const Entry& entry : shelf.entries)
+            news |= entry.lastUsed + 1 == frame_ && entry.painting.hasNews();
+    });
+    return news;
+}
+
+bool PaintingCache::awaitingOutside() const {
+    bool awaiting = false;
+    forEachOutside([&](const Shelf& shelf) {
+        awaiting |= shelf.measuring.valid() || owedToLastFrame(shelf);
+        for (const Entry& entry : shelf.entries)
+            awaiting |= entry.lastUsed + 1 == frame_ && !entry.painting.ready();
+    });
+    return awaiting;
+}
+
+void PaintingCache::giveUpOutside() {
+    for (auto& [artwork, shelf] : byArtwork_) {
+        if (!shelf.outside) continue;
+        shelf.entries.remove_if([this](const Entry& entry) {
+            return !entry.plan && entry.lastUsed < frame_ && !entry.painting.ready();
+        });
+    }
 }
 
 std::vector<const Painting*> PaintingCache::atHand(const Sprite& sprite) {
@@ -135,6 +203,7 @@ void PaintingCache::stopPlan() {
 void PaintingCache::trim(std::size_t mostBytes, std::size_t mostPacked) {
     mostBytes_ = mostBytes;
     mostPacked_ = mostPacked;
+    giveUpOutside();
     letGo(frame_);
     ++frame_;
 }
@@ -220,10 +289,11 @@ PaintingCache::Entry* PaintingCache::find(const std::shared_ptr<const Artwork>& 
 PaintingCache::Entry& PaintingCache::make(const std::shared_ptr<const Artwork>& artwork,
                                           const Painting::Subject& fresh,
                                           WorkerPool::Urgency urgency, Painting::Form form) {
-    std::list<Entry>& entries = byArtwork_.at(artwork.get()).entries;
-    entries.push_back(
-        {Painting(workers_, artwork, fresh, ++begun_, urgency, form, order_), frame_});
-    return entries.back();
+    Shelf& shelf = byArtwork_.at(artwork.get());
+    shelf.entries.push_back({Painting(shelf.outside ? outside_ : workers_, artwork, fresh, ++begun_,
+                                      urgency, form, order_),
+                             frame_});
+    return shelf.entries.back();
 }
 
 }  // namespace pelloran

@@ -11,17 +11,29 @@ namespace pelloran {
 
 /// The paintings made so far, in two tiers: as textures, and packed. Those that have gone unused
 /// longest give way to new ones: first their textures go, and then the painting.
+///
+/// Artwork from outside is measured and painted by threads of its own, as many as a package has
+/// painters, so that the game's own never waits behind it.
 class PaintingCache {
 public:
-    explicit PaintingCache(Painting::ColourOrder order = Painting::ColourOrder::argb)
-        : order_(order) {}
+    /// Unless frames are to `waitForOutside`, they do not wait for its measures.
+    explicit PaintingCache(Painting::ColourOrder order = Painting::ColourOrder::argb,
+                           bool waitForOutside = true)
+        : order_(order), waitForOutside_(waitForOutside) {}
 
     /// Measures, side by side, the artwork in the list that has not been met before.
     void meet(const std::vector<Sprite>& sprites);
+    /// Whether the artwork's bounds are known: those from outside may still be being measured.
+    bool measured(const std::shared_ptr<const Artwork>& artwork);
     /// A painting that holds `needed`, ready or not, as textures. If there is none, one of `fresh`
-    /// is begun; if it was packed, it is revived.
+    /// is begun; if it was packed, it is revived. Artwork from outside has one painting at most
+    /// begun for frames at a time: while that is unfinished, it is given for any subject.
     Painting& obtain(const std::shared_ptr<const Artwork>& artwork, const Rect& needed,
                      const Painting::Subject& fresh);
+    /// Whether something from outside that the last frame lacked has come since, to be drawn.
+    bool outsideNews() const;
+    /// Whether something from outside that the last frame lacked is still to come.
+    bool awaitingOutside() const;
     /// The finished textures of a sprite's artwork, at whatever size. They count as used.
     std::vector<const Painting*> atHand(const Sprite& sprite);
 
@@ -69,6 +81,10 @@ private:
     };
     struct Shelf {
         std::weak_ptr<const Artwork> artwork;
+        bool outside = false;
+        std::future<Rect> measuring;  // until its bounds are known
+        /// The frame that had the unfinished painting for another subject, and is owed its own.
+        std::optional<std::uint64_t> owedTo;
         std::list<Entry> entries;
         /// What was painted ahead and let go before it was ever drawn: it is not painted ahead
         /// again until a frame has wanted it.
@@ -83,6 +99,16 @@ private:
                 WorkerPool::Urgency urgency, Painting::Form form = Painting::Form::textures);
     template <class Visit>
     void forEachEntry(Visit visit);
+    template <class Visit>
+    void forEachOutside(Visit visit) const;
+    /// Whether the painting was begun for a frame and is still to be finished.
+    static bool comingForFrames(const Entry& entry) {
+        return entry.drawn && !entry.plan && !entry.painting.ready();
+    }
+    bool owedToLastFrame(const Shelf& shelf) const { return shelf.owedTo == frame_ - 1; }
+    /// Painters are few and slow: what they were to paint for a frame is given up once the frame
+    /// in hand wants it no more.
+    void giveUpOutside();
     void letGo(std::uint64_t keptFrom);
     /// Of the entries that `counts`, the oldest use that is kept if those used before it go,
     /// but for those `held`, so that what the rest weigh keeps to `most`; or 0.
@@ -95,7 +121,11 @@ private:
     void remove(Condition condition, bool forRoom = false);
 
     Painting::ColourOrder order_;
+    bool waitForOutside_;
     WorkerPool workers_;
+    /// As many as a package has painter processes; a job in hand may take a painter's whole
+    /// bound, and so the game does not wait for it as it ends.
+    WorkerPool outside_{2, WorkerPool::AtEnd::leave};
     std::unordered_map<const Artwork*, Shelf> byArtwork_;
     std::uint64_t frame_ = 0;
     std::uint64_t begun_ = 0;  // paintings

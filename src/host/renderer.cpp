@@ -65,6 +65,11 @@ Affine stretchOf(const Sprite& sprite, const Painting& painting) {
     return sprite.transform * painted.inverse();
 }
 
+/// The part of the sprite that is seen, on the screen.
+Rect neededOf(const Sprite& sprite) {
+    return sprite.transform(sprite.artwork->bounds()).intersection(sprite.window);
+}
+
 bool onlyScales(const Affine& transform) {
     return transform.a > 0 && transform.d > 0 &&
            std::abs(transform.b) + std::abs(transform.c) < 1e-6;
@@ -81,7 +86,10 @@ Painting::ColourOrder colourOrderOf(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), cache_(colourOrderOf(renderer)) {
+Renderer::Renderer(SDL_Renderer* renderer, bool waitForOutside)
+    : renderer_(renderer),
+      waitForOutside_(waitForOutside),
+      cache_(colourOrderOf(renderer), waitForOutside) {
     // Bands, tiles and textures come and go by the hundred, on many threads. Freed, they go back to
     // the system at once: kept in the heaps, they would add tens of megabytes at the busiest.
     mallopt(M_MMAP_THRESHOLD, largeBlock);
@@ -98,6 +106,7 @@ void Renderer::draw(const Clip& root) {
     cache_.meet(sprites);
 
     awaited_.clear();
+    arriving_.clear();
     background_.clear();
     std::vector<Sources> sources;
     for (const Sprite& sprite : sprites) sources.push_back(sourcesFor(sprite));
@@ -110,6 +119,8 @@ void Renderer::draw(const Clip& root) {
             !painting->ready() && std::ranges::count(begunEarlier_, painting->serial());
         painting->finish(renderer_);
     }
+    for (Painting* painting : arriving_) painting->uploadSome(renderer_, allowance);
+    for (std::size_t at = 0; at < sprites.size(); ++at) standIn(sprites[at], sources[at]);
     begunEarlier_.clear();
     for (Painting* painting : background_) {
         painting->uploadSome(renderer_, allowance);
@@ -172,11 +183,25 @@ void Renderer::rest() const {
 
 Renderer::Sources Renderer::sourcesFor(const Sprite& sprite) {
     if (!sprite.artwork || sprite.transform.magnification() == 0) return {};
+    if (!cache_.measured(sprite.artwork)) return {};
     if (!sameSizeAndAngle(sprite.transform, sprite.destination)) return sourcesWhileScaling(sprite);
 
     Painting* painting = paintingAt(sprite, sprite.transform, toPaint(sprite));
-    if (painting) awaited_.push_back(painting);
+    expect(sprite, painting);
     return {painting};
+}
+
+void Renderer::expect(const Sprite& sprite, Painting* painting) {
+    if (painting) (waitsFor(*sprite.artwork) ? awaited_ : arriving_).push_back(painting);
+}
+
+/// A painting from outside may still be coming, or be one of another size that the painters are
+/// busy with.
+void Renderer::standIn(const Sprite& sprite, Sources& sources) {
+    const Painting* base = sources.base;
+    if (!base || waitsFor(*sprite.artwork)) return;
+    if (!base->ready() || !onlyScales(stretchOf(sprite, *base)))
+        sources = stretchedAtHand(sprite, neededOf(sprite));
 }
 
 Renderer::Sources Renderer::sourcesWhileScaling(const Sprite& sprite) {
@@ -184,10 +209,22 @@ Renderer::Sources Renderer::sourcesWhileScaling(const Sprite& sprite) {
     if (sharp) background_.push_back(sharp);
     // One that was kept packed is made ready at once, to serve this very frame: else the frame
     // would wait for a painting of its own, and a short move would end before its uploads came.
-    if (sharp && sharp->onlyUnpacking()) sharp->finish(renderer_);
+    if (sharp && sharp->onlyUnpacking() && waitsFor(*sprite.artwork)) sharp->finish(renderer_);
 
-    const Rect needed = sprite.transform(sprite.artwork->bounds()).intersection(sprite.window);
+    const Rect needed = neededOf(sprite);
     if (needed.empty()) return {};
+    const Sources best = stretchedAtHand(sprite, needed);
+    if (best.base) return best;
+    const bool shrinking = sprite.destination.magnification() < sprite.transform.magnification();
+    Painting* made =
+        sharp && shrinking && onlyScales(stretchOf(sprite, *sharp))
+            ? sharp
+            : paintingAt(sprite, sprite.transform, windowFor(sprite, sprite.transform));
+    expect(sprite, made);
+    return {made};
+}
+
+Renderer::Sources Renderer::stretchedAtHand(const Sprite& sprite, const Rect& needed) {
     const auto stretch = [&](const Painting* painting) {
         return stretchOf(sprite, *painting).magnification();
     };
@@ -202,16 +239,7 @@ Renderer::Sources Renderer::sourcesWhileScaling(const Sprite& sprite) {
         if (reach.overlaps(needed) && (!chosen || misfit(painting) < misfit(chosen)))
             chosen = painting;
     }
-    if (!best.base) {
-        const bool shrinking =
-            sprite.destination.magnification() < sprite.transform.magnification();
-        Painting* made =
-            sharp && shrinking && onlyScales(stretchOf(sprite, *sharp))
-                ? sharp
-                : paintingAt(sprite, sprite.transform, windowFor(sprite, sprite.transform));
-        if (made) awaited_.push_back(made);
-        return {made};
-    }
+    if (!best.base) return {};
     if (best.detail &&
         (stretch(best.detail) < smallestStretch || stretch(best.detail) > stretch(best.base))) {
         best.detail = nullptr;
@@ -234,8 +262,11 @@ Painting* Renderer::paintingAt(const Sprite& sprite, const Affine& transform, co
 }
 
 /// What drawing the sprite will ask for first: while it grows or shrinks, that is where it ends.
-std::optional<Renderer::Order> Renderer::orderAhead(const Sprite& sprite) const {
-    if (!sprite.artwork || sprite.transform.magnification() == 0) return std::nullopt;
+std::optional<Renderer::Order> Renderer::orderAhead(const Sprite& sprite) {
+    if (!sprite.artwork || sprite.transform.magnification() == 0 ||
+        !cache_.measured(sprite.artwork)) {
+        return std::nullopt;
+    }
     if (sameSizeAndAngle(sprite.transform, sprite.destination))
         return orderFor(sprite, sprite.transform, toPaint(sprite));
     return orderFor(sprite, sprite.destination, windowFor(sprite, sprite.destination));

@@ -9,9 +9,13 @@ namespace pelloran {
 ///
 /// A still picture is always sharp. While a clip changes size, the paintings at hand are stretched
 /// and the sharp ones for where it will end are made in the background.
+///
+/// Unless it is to `waitForOutside`, no picture waits for artwork from outside: until that is
+/// measured, it is not drawn, and until its painting is finished, what is at hand of it is
+/// stretched, if anything is.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    explicit Renderer(SDL_Renderer* renderer, bool waitForOutside = false);
 
     /// Queues the whole picture; SDL draws it when it is presented or read.
     void draw(const Clip& root);
@@ -23,6 +27,11 @@ public:
     /// The player has touched: at the next picture, what is being painted ahead is given up, but
     /// for what that picture needs.
     void stopAhead() { stopping_ = true; }
+    /// Whether what the last picture lacked from outside has come since, so that the picture is
+    /// worth drawing again.
+    bool outsideArrived() const { return cache_.outsideNews(); }
+    /// Whether the last picture lacked anything from outside that is still to come.
+    bool awaitingOutside() const { return cache_.awaitingOutside(); }
 
     /// How many paintings were still unfinished when the move that they were made for ended.
     int latePaintings() const { return latePaintings_; }
@@ -54,10 +63,18 @@ private:
 
     Sources sourcesFor(const Sprite& sprite);
     Sources sourcesWhileScaling(const Sprite& sprite);
+    /// The finished paintings that, stretched, cover the part of the sprite that is `needed`.
+    Sources stretchedAtHand(const Sprite& sprite, const Rect& needed);
+    /// Whether the picture waits for the artwork.
+    bool waitsFor(const Artwork& artwork) const { return waitForOutside_ || !artwork.outside(); }
+    /// The picture in hand needs the painting: it waits for it, or takes what it has.
+    void expect(const Sprite& sprite, Painting* painting);
+    /// What is at hand stands in for what is still to come from outside.
+    void standIn(const Sprite& sprite, Sources& sources);
     Painting* paintingAt(const Sprite& sprite, const Affine& transform, const Rect& seen);
     std::optional<Order> orderFor(const Sprite& sprite, const Affine& transform,
                                   const Rect& seen) const;
-    std::optional<Order> orderAhead(const Sprite& sprite) const;
+    std::optional<Order> orderAhead(const Sprite& sprite);
     /// Puts what the prospect needs into the plan, if it fits in `room` packed bytes.
     bool planAhead(const Prospect& prospect, std::size_t& room, Painting::Form form);
     Rect extentOf(const Sprite& sprite, const Affine& linear) const;
@@ -65,6 +82,7 @@ private:
     void drawWithin(const Rect& window, const Sprite& sprite, const Painting& painting);
 
     SDL_Renderer* renderer_;
+    bool waitForOutside_;
     PaintingCache cache_;
     Affine toScreen_;
     std::size_t screenBytes_ = 0;  // of the whole picture
@@ -74,6 +92,7 @@ private:
     // address: so these hold addresses for the frame in hand only, and serials from one to the
     // next.
     std::vector<Painting*> awaited_;           // by the frame in hand
+    std::vector<Painting*> arriving_;          // from outside, for it, not waited for
     std::vector<Painting*> background_;        // for the end of a move
     std::vector<std::uint64_t> begunEarlier_;  // the background of the frame before
     int latePaintings_ = 0;

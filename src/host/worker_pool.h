@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -18,8 +19,15 @@ namespace pelloran {
 class WorkerPool {
 public:
     enum class Urgency { now, later };
+    /// What the pool does, as it goes, with the jobs that are running: waits for them, or leaves
+    /// them to end alone, when they may take long and what they give is wanted no more.
+    enum class AtEnd { wait, leave };
 
-    WorkerPool();
+    /// By default, as many threads as there are cores, less one for the frame loop.
+    explicit WorkerPool(unsigned threads = defaultThreads(), AtEnd atEnd = AtEnd::wait);
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+    ~WorkerPool();
 
     /// The job is let go as soon as it has run, so that what it holds does not last as long as
     /// its result is kept.
@@ -38,9 +46,20 @@ public:
     }
 
     /// The processor time that the jobs have taken so far, on all threads together.
-    std::chrono::nanoseconds busyTime() const { return std::chrono::nanoseconds(busy_.load()); }
+    std::chrono::nanoseconds busyTime() const {
+        return std::chrono::nanoseconds(queues_->busy.load());
+    }
 
 private:
+    /// Shared with the threads, which may outlast the pool.
+    struct Queues {
+        std::mutex mutex;
+        std::condition_variable_any wakeUp;
+        std::deque<std::function<void()>> now;
+        std::deque<std::function<void()>> later;
+        std::atomic<std::int64_t> busy = 0;  // nanoseconds
+    };
+
     /// The job goes before its result is given, so that whoever takes the result finds what the
     /// job held let go.
     template <class Job, class Result>
@@ -57,15 +76,13 @@ private:
         }
         failure ? result.set_exception(failure) : result.set_value(std::move(*value));
     }
+    static unsigned defaultThreads();
     void enqueue(std::function<void()> job, Urgency urgency);
-    void work(const std::stop_token& stop);
+    static void work(Queues& queues, const std::stop_token& stop);
 
-    std::mutex mutex_;
-    std::condition_variable_any wakeUp_;
-    std::deque<std::function<void()>> now_;
-    std::deque<std::function<void()>> later_;
-    std::atomic<std::int64_t> busy_ = 0;  // nanoseconds
-    std::vector<std::jthread> workers_;   // last, so that they end before the queues do
+    std::shared_ptr<Queues> queues_ = std::make_shared<Queues>();
+    AtEnd atEnd_;
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace pelloran

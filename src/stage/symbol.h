@@ -23,6 +23,10 @@ public:
     /// Told that painting it failed. Returns whether whoever supplied it takes care of that; if
     /// not, the failure is a fault in the game.
     virtual bool absorb(const std::exception& /*error*/) const { return false; }
+    /// Whether it is measured and painted beside the game, by painters that no frame waits for.
+    virtual bool outside() const { return false; }
+    /// Whether `bounds` answers at once.
+    virtual bool measured() const { return true; }
 };
 
 /// Where a placement stands on one frame; between two keys it moves evenly.

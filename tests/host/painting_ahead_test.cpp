@@ -3,8 +3,8 @@
 #include <atomic>
 
 #include "drawing/pixels.h"
-#include "host/renderer.h"
 #include "stage/stage.h"
+#include "support/software_screen.h"
 
 namespace pelloran {
 namespace {
@@ -36,7 +36,7 @@ Placement placed(std::string name, std::shared_ptr<const Artwork> artwork,
 }
 
 /// A scene of two views, the hall and the room, and a panel that slides in from the right.
-class PaintingAhead : public testing::Test {
+class PaintingAhead : public testing::Test, protected SoftwareScreen {
 protected:
     PaintingAhead() {
         auto panelSymbol = std::make_shared<Symbol>();
@@ -62,10 +62,6 @@ protected:
     std::shared_ptr<Board> panelBoard = std::make_shared<Board>(900, 500);
     Stage stage;
     Clip* top = nullptr;
-    SdlPointer<SDL_Surface> surface{owned(
-        SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888), "a surface")};
-    SdlPointer<SDL_Renderer> sdl{owned(SDL_CreateSoftwareRenderer(surface.get()), "a renderer")};
-    Renderer renderer{sdl.get()};
 };
 
 TEST_F(PaintingAhead, AViewOrASlideThatWasPaintedAheadIsDrawnWithoutPaintingAgain) {

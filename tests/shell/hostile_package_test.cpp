@@ -207,6 +207,56 @@ INSTANTIATE_TEST_SUITE_P(
         Overrun{
             "too little memory", "", {.memory = 40 << 20}, "painting it needs more than 40 MB"}));
 
+/// However long its painters take, no frame waits while a package is measured: the indicator stays
+/// until the painter is past its bound, and the options lead away at any moment.
+TEST(MeasuringAPackage, HoldsUpNoFrameAndCanBeLeftAtAnyMoment) {
+    const Deadline deadline(30s);
+    const Scratch scratch;
+    PlayerOptions options{.level = 11, .painterBounds = {.time = 2s}};
+    options.painter =
+        scratch.write("painter", "#!/bin/sh\nexec sleep 60 </dev/null >/dev/null 2>&1\n");
+    std::filesystem::permissions(options.painter, std::filesystem::perms::owner_all);
+    const ContentServer server(
+        zipOf({{"level.lua", ""},
+               {"level.svg", "<svg><g id='level'><rect width='9' height='9'/></g></svg>"}}));
+    options.settings = server.settings();
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    for (const bool leave : {true, false}) {
+        SCOPED_TRACE(leave ? "left while it is measured" : "stayed");
+        Player player(options);
+        const auto begun = now();
+        while (player.device().lines.empty() && now() - begun < (leave ? 500ms : 10s)) {
+            const auto frame = now();
+            player.wait(17ms);
+            EXPECT_LT(now() - frame, 1s) << "a frame waited for the painter";
+            std::this_thread::sleep_for(10ms);
+        }
+        if (!leave) {
+            EXPECT_THAT(player.device().lines,
+                        ElementsAre(HasSubstr("painting it takes longer than 2000 ms")));
+        }
+        const auto tapped = now();
+        play(player,
+             "expect shown loader_mc; tap options; wait 500; tap levelSelectBtn; expect screen "
+             "levelpage");
+        EXPECT_LT(now() - tapped, 1s) << "leaving waited for the painter";
+    }
+}
+
+/// Placing anchored words asks the SVG library for the reach of each run of them, again and again:
+/// that is the painter's work, within its bound.
+TEST(HostileWords, ManyAnchoredRunsArePlacedByThePainterWithinItsBound) {
+    const Deadline deadline(40s);
+    const ContentServer server(
+        zipOf({{"level.lua", ""},
+               {"level.svg", "<svg><g id='level'><text x='600' y='300' text-anchor='middle'>" +
+                                 repeated("<tspan>a</tspan>", 1500) + "</text></g></svg>"}}));
+    Player player({.level = 11, .settings = server.settings(), .painterBounds = {.time = 1s}});
+    player.awaitDownload();
+    EXPECT_THAT(player.device().lines,
+                ElementsAre(HasSubstr("painting it takes longer than 1000 ms")));
+}
+
 /// Sends `signal` to the painters that this program has started.
 void signalPainters(int signal) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {

@@ -136,7 +136,7 @@ void Player::awaitDownload() {
     const auto downloading = [this] {
         const Clip* container = shell().clip().find("cont_mc");
         const Package* package = container ? container->attached<Package>() : nullptr;
-        return package && package->downloading();
+        return package && package->loading();
     };
     for (wait(10ms); downloading(); wait(17ms)) std::this_thread::sleep_for(17ms);
 }

@@ -12,8 +12,10 @@
 
 #include "drawing/document_painter.h"
 #include "drawing/pixels.h"
+#include "drawing/text_anchors.h"
 #include "host/painter/serving.h"
 #include "host/painter_link.h"
+#include "stage/fault.h"
 
 using namespace pelloran;
 
@@ -74,6 +76,12 @@ void serve(const PainterJob& job, const std::string& document) {
     if (job.kind == PainterJob::Kind::measure) {
         const Rect measured = painter.measure(document);
         return answer(false, bytesOf(measured));
+    }
+    if (job.kind == PainterJob::Kind::anchor) {
+        if (job.stylesBytes > document.size()) throw Fault("the style rules overrun the document");
+        const std::vector<double> measures =
+            anchorMeasures(document.substr(job.stylesBytes), document.substr(0, job.stylesBytes));
+        return answer(false, std::as_bytes(std::span(measures)));
     }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(job.width) *
                                       static_cast<std::size_t>(job.height));

@@ -8,6 +8,7 @@
 #include "shell/packages/archive.h"
 #include "shell/packages/lua_clip.h"
 #include "shell/packages/lua_shell.h"
+#include "shell/packages/measuring.h"
 #include "stage/names.h"
 
 namespace pelloran {
@@ -19,14 +20,16 @@ constexpr std::size_t mostParts = 50'000;
 /// Each is measured as the level loads, which takes a while.
 constexpr std::size_t mostArtwork = 4'000;
 
+using ArtworkSet = std::set<std::shared_ptr<const Artwork>>;
+
 /// Counts the clips and artwork below a symbol, over all frames, and gathers its distinct artwork.
 std::size_t count(const Symbol& symbol, std::map<const Symbol*, std::size_t>& counted,
-                  std::set<const Artwork*>& artwork) {
+                  ArtworkSet& artwork) {
     if (counted.contains(&symbol)) return counted.at(&symbol);
     std::size_t parts = symbol.placements.size();
     for (const Placement& placement : symbol.placements) {
         if (placement.symbol) parts += count(*placement.symbol, counted, artwork);
-        if (placement.artwork) artwork.insert(placement.artwork.get());
+        if (placement.artwork) artwork.insert(placement.artwork);
     }
     if (parts > mostParts) throw std::runtime_error(symbol.origin + " has too many parts");
     if (artwork.size() > mostArtwork)
@@ -34,16 +37,18 @@ std::size_t count(const Symbol& symbol, std::map<const Symbol*, std::size_t>& co
     return counted[&symbol] = parts;
 }
 
-/// Measures all the artwork too, so that any that cannot be painted fails now and not in play.
 std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library,
                                         PaintingFailed failed) {
     std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
-    auto symbol = library.withKit(std::move(files), std::move(failed)).symbol("level");
+    return library.withKit(std::move(files), std::move(failed)).symbol("level");
+}
+
+/// All of it is measured before play, so that any that cannot be painted fails now and not then.
+std::unique_ptr<Measuring> measuringOf(const Symbol& drawing) {
     std::map<const Symbol*, std::size_t> counted;
-    std::set<const Artwork*> artwork;
-    count(*symbol, counted, artwork);
-    for (const Artwork* piece : artwork) piece->bounds();
-    return symbol;
+    ArtworkSet artwork;
+    count(drawing, counted, artwork);
+    return std::make_unique<Measuring>(std::vector(artwork.begin(), artwork.end()));
 }
 
 }  // namespace
@@ -64,6 +69,8 @@ Package::Package(Clip& container, Mainclass& shell) : container_(container), she
     polling_ = container_.eachFrame([this] { poll(); });
 }
 
+Package::~Package() = default;
+
 Mainclass& Package::shell() const {
     if (!inPlace_ || !container_.onDisplay())
         throw std::runtime_error("the level is not being played");
@@ -72,21 +79,33 @@ Mainclass& Package::shell() const {
 
 void Package::poll() {
     try {
-        const auto bytes = download_->take();
-        if (!bytes) return;
-        load(*bytes);
+        if (!arrived()) return;
+        begin();
     } catch (const std::runtime_error& error) {
         report(error.what());
     }
     download_.reset();
+    measuring_.reset();
+    drawing_.reset();
     container_.cancel(polling_);
 }
 
-void Package::load(const std::string& bytes) {
+bool Package::arrived() {
+    if (download_) {
+        const auto bytes = download_->take();
+        if (!bytes) return false;
+        download_.reset();
+        receive(*bytes);
+    }
+    return measuring_->done();
+}
+
+void Package::receive(const std::string& bytes) {
     if (sha256(bytes) != digest_) throw std::runtime_error("its digest is not the expected one");
-    const std::vector<SourceFile> files = unpack(bytes, mostUnpacked);
+    std::vector<SourceFile> files = unpack(bytes, mostUnpacked);
     const auto script = std::ranges::find(files, "level.lua", &SourceFile::name);
     if (script == files.end()) throw std::runtime_error("it has no level.lua");
+    script_ = *script;
 
     // Its handlers keep the sandbox alive too, and end with the content.
     sandbox_ = std::make_shared<Sandbox>(
@@ -103,8 +122,13 @@ void Package::load(const std::string& bytes) {
     const auto failed = [sandbox](const std::string& reason) {
         if (const auto alive = sandbox.lock()) alive->stopLater(reason);
     };
-    Clip& content = container_.add(drawingOf(files, shell_.setup().library, failed), "package");
-    sandbox_->run(*script, [&](lua_State* lua) {
+    drawing_ = drawingOf(std::move(files), shell_.setup().library, failed);
+    measuring_ = measuringOf(*drawing_);
+}
+
+void Package::begin() {
+    Clip& content = container_.add(drawing_, "package");
+    sandbox_->run(script_, [&](lua_State* lua) {
         pushClip(lua, content);
         lua_setglobal(lua, "level");
         provideShell(lua, *this, shell_.random());
