@@ -16,6 +16,8 @@ public:
     virtual Rect measure(const std::string& document) const = 0;
     /// Paints the document's viewport onto `target`, which is blank.
     virtual void paint(const std::string& document, const Pixels& target) const = 0;
+    /// Its drawing has been measured, and what it paints from now on is in play.
+    virtual void loaded() const {}
 };
 
 /// Paints with librsvg on the calling thread.

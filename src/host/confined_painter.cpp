@@ -34,7 +34,7 @@ private:
 }  // namespace
 
 ConfinedPainter::ConfinedPainter(std::filesystem::path program, PainterBounds bounds)
-    : program_(std::move(program)), bounds_(bounds) {}
+    : program_(std::move(program)), bounds_(bounds), budget_(bounds.allowance) {}
 
 ConfinedPainter::~ConfinedPainter() {
     // Jobs hold their processes while they run, and so none is at work now.
@@ -55,6 +55,7 @@ void ConfinedPainter::paint(const std::string& document, const Pixels& target) c
 void ConfinedPainter::run(const PainterJob& job, const std::string& document,
                           std::span<std::byte> result) const {
     const Process process = take();
+    const auto before = processorTime(process.id);
     const Deadline deadline = std::chrono::steady_clock::now() + bounds_.time;
     PainterAnswer answer;
     try {
@@ -66,7 +67,7 @@ void ConfinedPainter::run(const PainterJob& job, const std::string& document,
             std::string reason(answer.payloadBytes, '\0');
             if (!receiveAll(process.socket, std::as_writable_bytes(std::span(reason)), deadline))
                 overran(reap(process));
-            giveBack(process);
+            settle(process, before);
             throw Fault(reason);
         }
         if (answer.payloadBytes != result.size() || !receiveAll(process.socket, result, deadline)) {
@@ -77,7 +78,15 @@ void ConfinedPainter::run(const PainterJob& job, const std::string& document,
         reap(process);
         overran(fmt::format("painting it takes longer than {} ms", bounds_.time.count()));
     }
+    settle(process, before);
+}
+
+void ConfinedPainter::settle(Process process,
+                             std::optional<std::chrono::nanoseconds> before) const {
+    const auto after = processorTime(process.id);
+    const auto past = budget_.charge(before && after ? *after - *before : bounds_.time);
     giveBack(process);
+    if (past) overran(*past);
 }
 
 /// The other jobs end too, and with the same reason: the first to be heard is the one said.
@@ -123,7 +132,8 @@ ConfinedPainter::Process ConfinedPainter::start() const {
     SpawnActions actions;
     // Duplicated, the painter's end stays open in it alone.
     posix_spawn_file_actions_adddup2(actions.get(), sockets[1], 3);
-    const std::string memory = std::to_string(bounds_.memory);
+    const std::string memory =
+        std::to_string(bounds_.memory / static_cast<std::size_t>(bounds_.processes));
     const std::string path = program_.string();
     std::vector<char*> arguments{const_cast<char*>(path.c_str()), const_cast<char*>(memory.c_str()),
                                  nullptr};

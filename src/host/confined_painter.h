@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "drawing/document_painter.h"
+#include "host/painter_budget.h"
 #include "host/painter_link.h"
 
 namespace pelloran {
 
-/// What a painter process may spend on one job, and how many there are at most.
+/// What a painter process may spend on one job, how many there are at most, and what they may
+/// spend together.
 struct PainterBounds {
     std::chrono::milliseconds time{3000};
-    std::size_t memory = std::size_t{384} << 20;  ///< that the process may map
+    std::size_t memory = std::size_t{384} << 20;  ///< that they may map, shared evenly among them
     int processes = 2;
+    PainterAllowance allowance{};
 };
 
 /// Paints one drawing in painter processes, each of which a job may end without harm to the game.
@@ -35,6 +38,7 @@ public:
 
     Rect measure(const std::string& document) const override;
     void paint(const std::string& document, const Pixels& target) const override;
+    void loaded() const override { budget_.play(); }
 
 private:
     struct Process {
@@ -44,6 +48,8 @@ private:
 
     /// Does the job in a process, and fills `result` with what it gives back.
     void run(const PainterJob& job, const std::string& document, std::span<std::byte> result) const;
+    /// Charges the job that the process has done since `before`, and gives the process back.
+    void settle(Process process, std::optional<std::chrono::nanoseconds> before) const;
     Process take() const;
     Process start() const;
     void giveBack(Process process) const;
@@ -60,6 +66,7 @@ private:
     mutable std::vector<pid_t> busy_;
     mutable int running_ = 0;  // idle or at work
     mutable std::optional<std::string> overrun_;
+    mutable PainterBudget budget_;
 };
 
 /// The painter program beside the game's own.

@@ -38,11 +38,13 @@ std::size_t count(const Symbol& symbol, std::map<const Symbol*, std::size_t>& co
 std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library,
                                         PaintingFailed failed) {
     std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
-    auto symbol = library.withKit(std::move(files), std::move(failed)).symbol("level");
+    const Drawing drawing = library.withKit(std::move(files), std::move(failed));
+    auto symbol = drawing.symbol("level");
     std::map<const Symbol*, std::size_t> counted;
     std::set<const Artwork*> artwork;
     count(*symbol, counted, artwork);
     for (const Artwork* piece : artwork) piece->bounds();
+    drawing.loaded();
     return symbol;
 }
 
