@@ -26,6 +26,8 @@ struct Spending {
     /// The job, counted over both, that goes past the allowance, if one does.
     int past;
     const char* reason = "";
+
+    friend void PrintTo(const Spending& spending, std::ostream* out) { *out << spending.what; }
 };
 
 class Budget : public testing::TestWithParam<Spending> {};
