@@ -2,8 +2,9 @@
 # Plays a level package in the real program, with real pointer events, on whatever X display is set,
 # and holds the game to answering while its painters work. Usage: package_window.sh PROGRAM CASE,
 # run where settings.toml names the package as level 11 and data/ holds progress that reaches it.
-#   measuring  the package is dear to measure: the options button, and closing the window, answer
-#              within 100 ms as it loads, and the package is stopped with one line
+#   measuring  the package is dear to measure: the options button answers within 100 ms as it
+#              loads, and closing the window within 100 ms of the time it takes once the package
+#              has stopped; the package is stopped with one line
 #   repainting the package is dear to paint every frame: the options button and the back key
 #              answer within 100 ms
 #   orphan     the game is killed during a painter's job: its painters are gone within a second
@@ -12,12 +13,16 @@ set -euo pipefail
 program=$1
 case=$2
 games=()
-trap 'for game in "${games[@]}"; do kill -9 "$game" 2>/dev/null || true; done' EXIT
+endAll() { for game in "${games[@]}"; do kill -9 "$game" 2>/dev/null || true; done; }
+trap endAll EXIT
 
 read -r width height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 # The pixel of the screen under a point of the 1280 x 720 stage.
 pixel() { echo "$(($1 * width / 1280)) $(($2 * height / 720))"; }
-click() { xdotool mousemove $(pixel "$1" "$2") click 1; }
+click() {
+  read -r x y < <(pixel "$1" "$2")
+  xdotool mousemove "$x" "$y" click 1
+}
 milliseconds() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
 # Where the colour of the point X Y of the stage lies in a picture from xwd, which is the same for
@@ -107,6 +112,19 @@ options() { click 50 50; }
 panelEdge=(560 3 300)
 closeOptions() { click 927 169; }
 
+# Closes the window, as the system does when it ends a program, and gives the milliseconds until
+# the game has ended.
+closingTime() {
+  local start
+  start=$(milliseconds)
+  kill -TERM "${games[-1]}"
+  for _ in $(seq 3000); do
+    kill -0 "${games[-1]}" 2>/dev/null || break
+    sleep 0.005
+  done
+  echo $(($(milliseconds) - start))
+}
+
 case $case in
 measuring)
   startLevel
@@ -119,22 +137,19 @@ measuring)
   done
   sleep 1
   cat console
-  [[ $(grep -c 'level 11' console) == 1 ]] &&
-    grep -q 'level 11: .*its painters take more than 10000 ms as it loads' console ||
-    { echo 'the package was not stopped with one line that names the bound' >&2; exit 1; }
-  kill -TERM "${games[-1]}"
-  wait "${games[-1]}" || true
+  if [[ $(grep -c 'level 11' console) != 1 ]] ||
+    ! grep -q 'level 11: .*its painters take more than 10000 ms as it loads' console; then
+    echo 'the package was not stopped with one line that names the bound' >&2
+    exit 1
+  fi
+  # The game takes a while to end, whatever it plays: here, with nothing left to paint.
+  calm=$(closingTime)
 
   startLevel
   awaitPainters
-  start=$(milliseconds)
-  kill -TERM "${games[-1]}"
-  for _ in $(seq 300); do
-    kill -0 "${games[-1]}" 2>/dev/null || break
-    sleep 0.01
-  done
-  echo "closing the window answered in $(($(milliseconds) - start)) ms"
-  (($(milliseconds) - start <= 100)) || { echo 'closing the window took more than 100 ms' >&2; exit 1; }
+  dear=$(closingTime)
+  echo "closing the window took $calm ms once the package had stopped, and $dear ms as it loaded"
+  ((dear - calm <= 100)) || { echo 'closing the window answered more than 100 ms late' >&2; exit 1; }
   ;;
 repainting)
   startLevel
@@ -147,13 +162,13 @@ repainting)
 orphan)
   startLevel
   awaitPainters
-  painters=$(paintersOf "${games[-1]}")
+  mapfile -t painters < <(paintersOf "${games[-1]}")
   # Held still, a painter's job lasts as long as need be.
-  kill -STOP $painters
+  kill -STOP "${painters[@]}"
   kill -9 "${games[-1]}"
   wait "${games[-1]}" 2>/dev/null || true
   sleep 1
-  for id in $painters; do
+  for id in "${painters[@]}"; do
     # One that has ended may wait, a zombie, for whoever reaps orphans.
     if [[ -e /proc/$id && $(awk '{ print $3 }' "/proc/$id/stat" 2>/dev/null) != Z ]]; then
       kill -9 "$id"

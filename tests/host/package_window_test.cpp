@@ -36,7 +36,7 @@ const std::string still =
     "height='60'/><rect x='600' y='560' width='100' height='80'/></g>";
 
 TEST(PackageWindow, PiecesDearToMeasureAreStoppedTogetherWhileTheGameAnswers) {
-    const auto [status, output] = windowWith("", slowToMeasure(150), "measuring");
+    const auto [status, output] = windowWith("", slowToMeasure(450), "measuring");
     EXPECT_EQ(status, 0) << output;
 }
 
@@ -64,7 +64,7 @@ TEST(PackageWindow, ArtworkDearToPaintEveryFrameLeavesTheGameAnswering) {
 }
 
 TEST(PackageWindow, APainterDoesNotOutliveTheGame) {
-    const auto [status, output] = windowWith("", slowToMeasure(150), "orphan");
+    const auto [status, output] = windowWith("", slowToMeasure(450), "orphan");
     EXPECT_EQ(status, 0) << output;
 }
 

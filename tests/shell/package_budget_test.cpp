@@ -22,7 +22,7 @@ std::vector<std::string> linesOf(const std::string& script, const std::string& d
 
 TEST(PackageBudget, PiecesEachWithinTheirBoundStopThePackageTogetherAsItLoads) {
     EXPECT_THAT(
-        linesOf("", slowToMeasure(12), {.loading = 1000ms}, "wait 3000; expect shown loader_mc"),
+        linesOf("", slowToMeasure(40), {.loading = 1000ms}, "wait 3000; expect shown loader_mc"),
         ElementsAre(HasSubstr("its painters take more than 1000 ms as it loads")));
 }
 

@@ -5,11 +5,12 @@
 namespace pelloran {
 
 /// So many pieces of artwork, each parted from the next by a clip, that each take a painter some
-/// 200 ms to measure: a dash for each tenth of six long outlines, within what one piece may paint.
+/// 70 ms to measure: a dash for each tenth of two long outlines, within what one piece may paint.
+/// A job of its own is far within its bound even on a busy machine, in a sanitized build.
 inline std::string slowToMeasure(int pieces) {
     std::string all;
     for (int piece = 0; piece < pieces; ++piece) {
-        for (int outline = 0; outline < 6; ++outline)
+        for (int outline = 0; outline < 2; ++outline)
             all += "<circle r='10000' fill='none' stroke='#000' stroke-dasharray='.1'/>";
         all += "<g data-name='x" + std::to_string(piece) + "'/>";
     }
