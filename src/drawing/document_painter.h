@@ -22,6 +22,8 @@ public:
     virtual std::vector<double> anchorMeasures(const std::string& content,
                                                const std::string& styles,
                                                std::size_t count) const = 0;
+    /// Its drawing has been measured, and what it paints from now on is in play.
+    virtual void loaded() const {}
 };
 
 /// Paints with librsvg on the calling thread.

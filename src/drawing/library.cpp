@@ -11,15 +11,19 @@ namespace pelloran {
 
 Drawing::Drawing(std::vector<SourceFile> files, PaintingFailed failed,
                  std::shared_ptr<const DocumentPainter> painter)
-    : lastFile_(files.empty() ? "" : files.back().name) {
+    : painter_(std::move(painter)), lastFile_(files.empty() ? "" : files.back().name) {
     reader_ = std::make_shared<SymbolReader>(std::make_shared<Sources>(std::move(files)),
-                                             std::move(failed), std::move(painter));
+                                             std::move(failed), painter_);
 }
 
 std::shared_ptr<const Symbol> Drawing::symbol(const std::string& id) const {
     const pugi::xml_node element = reader_->sources().find(id);
     if (!element) throw Fault(lastFile_ + " and the files beside it have no symbol " + id);
     return reader_->read(element);
+}
+
+void Drawing::loaded() const {
+    if (painter_) painter_->loaded();
 }
 
 Drawing Library::open(const std::filesystem::path& folder) const {

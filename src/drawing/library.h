@@ -22,8 +22,11 @@ public:
 
     /// The symbol with this id, which is its class name; a fault if there is none.
     std::shared_ptr<const Symbol> symbol(const std::string& id) const;
+    /// Tells its painter that its artwork has been measured.
+    void loaded() const;
 
 private:
+    std::shared_ptr<const DocumentPainter> painter_;
     std::shared_ptr<SymbolReader> reader_;
     std::string lastFile_;
 };

@@ -47,7 +47,7 @@ private:
 };
 
 ConfinedPainter::ConfinedPainter(std::filesystem::path program, PainterBounds bounds)
-    : program_(std::move(program)), bounds_(bounds) {}
+    : program_(std::move(program)), bounds_(bounds), budget_(bounds.allowance) {}
 
 // Jobs hold their processes while they run, and so none is at work now.
 ConfinedPainter::~ConfinedPainter() = default;
@@ -78,6 +78,7 @@ void ConfinedPainter::run(const PainterJob& job, const std::string& document,
                           std::span<std::byte> result) const {
     Lease lease = take();
     PainterProcess& process = *lease.process;
+    const std::chrono::nanoseconds before = process.cpuTime();
     const Deadline deadline = std::chrono::steady_clock::now() + bounds_.time;
     try {
         PainterAnswer answer;
@@ -86,24 +87,33 @@ void ConfinedPainter::run(const PainterJob& job, const std::string& document,
             sendAll(process.socket(), std::as_bytes(std::span(document)), deadline) &&
             receiveAll(process.socket(), bytesOf(answer), deadline);
         if (!answered) overran(ending(process));
-        if (answer.failed) failed(std::move(lease), answer, deadline);
+        if (answer.failed) failed(std::move(lease), answer, deadline, before);
         // Checked before anything is taken in, so that no size that it sends is trusted.
         if (answer.payloadBytes != result.size()) overran(stray(process));
         if (!receiveAll(process.socket(), result, deadline)) overran(ending(process));
     } catch (const PastDeadline&) {
         overran(fmt::format("painting it takes longer than {} ms", bounds_.time.count()));
     }
-    giveBack(std::move(lease));
+    settle(std::move(lease), before);
 }
 
-void ConfinedPainter::failed(Lease lease, const PainterAnswer& answer, Deadline deadline) const {
+void ConfinedPainter::failed(Lease lease, const PainterAnswer& answer, Deadline deadline,
+                             std::chrono::nanoseconds before) const {
     PainterProcess& process = *lease.process;
     if (answer.payloadBytes > longestReason) overran(stray(process));
     std::string reason(answer.payloadBytes, '\0');
     if (!receiveAll(process.socket(), std::as_writable_bytes(std::span(reason)), deadline))
         overran(ending(process));
-    giveBack(std::move(lease));
+    settle(std::move(lease), before);
     throw Fault(printable(reason));
+}
+
+/// The package's budget is charged with what the job took, whatever its end, once the process is
+/// back, so that a stop for it finds no job of its own to end.
+void ConfinedPainter::settle(Lease lease, std::chrono::nanoseconds before) const {
+    const auto past = budget_.charge(lease.process->cpuTime() - before);
+    giveBack(std::move(lease));
+    if (past) overran(*past);
 }
 
 /// The other jobs end too, and with the same reason: the first to be heard is the one said.
@@ -129,7 +139,8 @@ ConfinedPainter::Lease ConfinedPainter::take() const {
         lock.unlock();
         try {
             lease.process = launcher_.launch(
-                program_, {std::to_string(bounds_.memory), std::to_string(bounds_.cpu.count()),
+                program_, {std::to_string(bounds_.memory / static_cast<std::size_t>(bounds_.processes)),
+                           std::to_string(bounds_.cpu.count()),
                            std::to_string(getpid())});
         } catch (...) {
             lock.lock();

@@ -10,19 +10,22 @@
 #include <vector>
 
 #include "drawing/document_painter.h"
+#include "host/painter_budget.h"
 #include "host/painter_link.h"
 #include "host/painter_process.h"
 
 namespace pelloran {
 
-/// What a painter process may spend on one job, and how many there are at most.
+/// What a painter process may spend on one job, how many there are at most, and what they may
+/// spend together.
 struct PainterBounds {
     std::chrono::milliseconds time{3000};
-    std::size_t memory = std::size_t{384} << 20;  ///< that the process may map
+    std::size_t memory = std::size_t{384} << 20;  ///< that they may map, shared evenly among them
     /// The processor time that a process may take in its life, which it cannot raise: the bound
     /// that holds when the game is not there to keep time. One past half of it is let go.
     std::chrono::seconds cpu{30};
     int processes = 2;
+    PainterAllowance allowance{};
 };
 
 /// Paints one drawing in painter processes, each of which a job may end without harm to the game.
@@ -41,6 +44,7 @@ public:
     void paint(const std::string& document, const Pixels& target) const override;
     std::vector<double> anchorMeasures(const std::string& content, const std::string& styles,
                                        std::size_t count) const override;
+    void loaded() const override { budget_.play(); }
 
 private:
     class Lease;
@@ -48,7 +52,10 @@ private:
     /// Does the job in a process, and fills `result` with what it gives back.
     void run(const PainterJob& job, const std::string& document, std::span<std::byte> result) const;
     /// Takes in the reason that the painter gives for failing the job, and throws it.
-    [[noreturn]] void failed(Lease lease, const PainterAnswer& answer, Deadline deadline) const;
+    [[noreturn]] void failed(Lease lease, const PainterAnswer& answer, Deadline deadline,
+                             std::chrono::nanoseconds before) const;
+    /// Charges the job that the process has done since `before`, and gives the process back.
+    void settle(Lease lease, std::chrono::nanoseconds before) const;
     Lease take() const;
     void giveBack(Lease lease) const;
     void release(std::unique_ptr<PainterProcess> process) const;
@@ -68,6 +75,7 @@ private:
     mutable std::vector<const PainterProcess*> busy_;
     mutable int running_ = 0;  // idle or at work
     mutable std::optional<std::string> overrun_;
+    mutable PainterBudget budget_;
 };
 
 /// The painter program beside the game's own.

@@ -1,6 +1,7 @@
 #include "host/painter/confinement.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <signal.h>
@@ -170,6 +171,9 @@ bool confine(const PainterArguments& arguments, int socket) {
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != arguments.game) return false;
     // What else the game had open is none of the painter's business.
     if (close_range(static_cast<unsigned>(socket) + 1, ~0U, 0) != 0) return false;
+    // Each further heap would reserve much of the memory for itself, and the threads of the
+    // libraries would fail to start for want of it.
+    mallopt(M_ARENA_MAX, 1);
     if (painterMemoryIsBounded && !limit(RLIMIT_AS, arguments.memory, arguments.memory))
         return false;
     // A second more for the kill, so that the signal first names the cause.

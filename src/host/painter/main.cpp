@@ -2,7 +2,6 @@
 // makes the library do, it can end only this process, and this process can do little but paint.
 // Jobs come over the socket at descriptor 3, one at a time, until the game closes it.
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,7 +91,5 @@ void serve(const PainterJob& job, const std::string& document) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Each further heap would reserve much of the limit for itself.
-    mallopt(M_ARENA_MAX, 1);
     return serveJobs(argc, argv, serve);
 }

@@ -37,10 +37,10 @@ std::size_t count(const Symbol& symbol, std::map<const Symbol*, std::size_t>& co
     return counted[&symbol] = parts;
 }
 
-std::shared_ptr<const Symbol> drawingOf(std::vector<SourceFile> files, const Library& library,
+Drawing drawingOf(std::vector<SourceFile> files, const Library& library,
                                         PaintingFailed failed) {
     std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
-    return library.withKit(std::move(files), std::move(failed)).symbol("level");
+    return library.withKit(std::move(files), std::move(failed));
 }
 
 /// All of it is measured before play, so that any that cannot be painted fails now and not then.
@@ -87,6 +87,7 @@ void Package::poll() {
     download_.reset();
     measuring_.reset();
     drawing_.reset();
+    source_.reset();
     container_.cancel(polling_);
 }
 
@@ -122,11 +123,13 @@ void Package::receive(const std::string& bytes) {
     const auto failed = [sandbox](const std::string& reason) {
         if (const auto alive = sandbox.lock()) alive->stopLater(reason);
     };
-    drawing_ = drawingOf(std::move(files), shell_.setup().library, failed);
+    source_ = drawingOf(std::move(files), shell_.setup().library, failed);
+    drawing_ = source_->symbol("level");
     measuring_ = measuringOf(*drawing_);
 }
 
 void Package::begin() {
+    source_->loaded();
     Clip& content = container_.add(drawing_, "package");
     sandbox_->run(script_, [&](lua_State* lua) {
         pushClip(lua, content);

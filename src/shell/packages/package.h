@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "device/downloader.h"
+#include "drawing/library.h"
 #include "drawing/source_file.h"
 #include "stage/clip.h"
 
@@ -39,6 +41,7 @@ private:
     Mainclass& shell_;
     std::string digest_;
     std::unique_ptr<Download> download_;
+    std::optional<Drawing> source_;  ///< while its artwork is measured
     std::shared_ptr<const Symbol> drawing_;
     SourceFile script_;
     std::unique_ptr<Measuring> measuring_;
