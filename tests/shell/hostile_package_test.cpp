@@ -309,7 +309,8 @@ TEST(PaintingInPlay, NewWordsAskedForEveryFrameHoldUpNoFrameWhileThePainterHangs
     signalPainters(SIGCONT);
     EXPECT_LT(longest, 1s) << "a frame waited for the painter's measure of new words";
     EXPECT_THAT(player.device().lines,
-                ElementsAre(HasSubstr("painting it takes longer than 3000 ms")));
+                ElementsAre(HasSubstr("painting it takes longer than 3000 ms")))
+        << "the words are not measured beside the game";
     play(player, "tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
 }
 

@@ -24,10 +24,9 @@ std::vector<std::string> linesOf(const std::string& script, const std::string& d
 }
 
 TEST(PackageBudget, PiecesEachWithinTheirBoundStopThePackageTogetherAsItLoads) {
-    EXPECT_THAT(
-        linesOf("", slowToMeasure(40), {.loading = 1000ms},
-                [](Player& player) { play(player, "wait 3000; expect shown loader_mc"); }),
-        ElementsAre(HasSubstr("its painters take more than 1000 ms as it loads")));
+    EXPECT_THAT(linesOf("", slowToMeasure(40), {.loading = 1000ms},
+                        [](Player& player) { play(player, "wait 3000; expect shown loader_mc"); }),
+                ElementsAre(HasSubstr("its painters take more than 1000 ms as it loads")));
 }
 
 /// Every new text is laid out by a painter beside the game, as frames pass, and paid for.

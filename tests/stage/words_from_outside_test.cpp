@@ -36,9 +36,8 @@ public:
 class WordsFromOutside : public testing::Test {
 protected:
     WordsFromOutside() {
-        stage.measureWith([this](const std::shared_ptr<const Artwork>& artwork) {
-            handed.push_back(artwork);
-        });
+        stage.measureWith(
+            [this](const std::shared_ptr<const Artwork>& artwork) { handed.push_back(artwork); });
         const Drawing drawing(
             {{"words.svg", "<svg><g id='top'><text data-name='t'>Old</text></g></svg>"}}, {},
             painter);
@@ -92,7 +91,7 @@ TEST_F(WordsFromOutside, LetGoBeforeTheirMeasureComesAreAwaitedNoMore) {
     field->setText("Newer");
     handed.clear();
     stage.advance(1ms);
-    EXPECT_FALSE(stage.awaitingMeasures());
+    EXPECT_FALSE(stage.awaitingMeasures()) << "words let go are still awaited";
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ std::size_t count(const Symbol& symbol, std::map<const Symbol*, std::size_t>& co
     return counted[&symbol] = parts;
 }
 
-Drawing drawingOf(std::vector<SourceFile> files, const Library& library,
-                                        PaintingFailed failed) {
+Drawing drawingOf(std::vector<SourceFile> files, const Library& library, PaintingFailed failed) {
     std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
     return library.withKit(std::move(files), std::move(failed));
 }
@@ -130,7 +129,7 @@ void Package::receive(const std::string& bytes) {
 
 void Package::begin() {
     source_->loaded();
-    // A stage that outlives the package finds its words no longer measured.
+    // Words asked for once the package is gone, from the stage that outlives it, are not measured.
     words_ = std::make_shared<Measuring>();
     container_.stage().measureWith(
         [words = std::weak_ptr(words_)](const std::shared_ptr<const Artwork>& artwork) {
