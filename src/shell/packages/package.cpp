@@ -37,8 +37,7 @@ std::size_t count(const Symbol& symbol, std::map<const Symbol*, std::size_t>& co
     return counted[&symbol] = parts;
 }
 
-Drawing drawingOf(std::vector<SourceFile> files, const Library& library,
-                                        PaintingFailed failed) {
+Drawing drawingOf(std::vector<SourceFile> files, const Library& library, PaintingFailed failed) {
     std::erase_if(files, [](const SourceFile& file) { return !file.name.ends_with(".svg"); });
     return library.withKit(std::move(files), std::move(failed));
 }
