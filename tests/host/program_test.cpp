@@ -79,14 +79,16 @@ TEST(Program, InstalledItHasAMenuEntryIconsAndMetadataThatValidate) {
 }
 
 TEST(Program, WithoutADisplayItEndsWithOneLineThatGivesTheReason) {
-    // No display named, one that no server answers on, and a driver that shows nothing.
+    // No display named, one that no server answers on, and drivers that show nothing. A game
+    // that took any for a display would play on unseen.
     for (const auto& [environment, reason] :
          {std::pair{"", "not available"},
           {"DISPLAY=:65535", "not available"},
-          {"SDL_VIDEODRIVER=dummy", "only its dummy video driver"}}) {
+          {"SDL_VIDEODRIVER=dummy", "only its dummy video driver"},
+          {"SDL_VIDEODRIVER=offscreen", "only its offscreen video driver"}}) {
         const auto [status, output] =
             Scratch().run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + environment +
-                          " ASAN_OPTIONS=detect_leaks=0 pelloran");
+                          " ASAN_OPTIONS=detect_leaks=0 timeout 30 pelloran");
         EXPECT_EQ(status, 1) << environment;
         EXPECT_THAT(output, testing::MatchesRegex("pelloran: there is no display to open a window "
                                                   "on: [^\n]*" +
