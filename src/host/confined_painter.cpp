@@ -139,9 +139,9 @@ ConfinedPainter::Lease ConfinedPainter::take() const {
         lock.unlock();
         try {
             lease.process = launcher_.launch(
-                program_, {std::to_string(bounds_.memory / static_cast<std::size_t>(bounds_.processes)),
-                           std::to_string(bounds_.cpu.count()),
-                           std::to_string(getpid())});
+                program_,
+                {std::to_string(bounds_.memory / static_cast<std::size_t>(bounds_.processes)),
+                 std::to_string(bounds_.cpu.count()), std::to_string(getpid())});
         } catch (...) {
             lock.lock();
             --running_;

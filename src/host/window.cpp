@@ -16,11 +16,19 @@ SdlSubsystem startVideo() {
     return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
-SdlPointer<SDL_Window> openWindow(const SdlSubsystem& video, std::optional<Window::Size> size) {
-    // Lacking a display, SDL falls back on drivers that show nothing.
-    const std::string driver = video.started() ? SDL_GetCurrentVideoDriver() : "dummy";
+/// Why the video cannot show a window, in SDL's words, or nothing if it can.
+std::string missingDisplay(const SdlSubsystem& video) {
+    if (!video.started()) return SDL_GetError();
+    // Lacking a display, SDL may fall back on drivers that show nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
     if (driver == "dummy" || driver == "offscreen")
-        throw std::runtime_error("there is no display to open a window on");
+        return "SDL could start only its " + driver + " video driver, which shows nothing";
+    return {};
+}
+
+SdlPointer<SDL_Window> openWindow(const SdlSubsystem& video, std::optional<Window::Size> size) {
+    if (const std::string reason = missingDisplay(video); !reason.empty())
+        throw std::runtime_error("there is no display to open a window on: " + reason);
 
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

@@ -6,16 +6,13 @@ set -euo pipefail
 
 numbers=$(mktemp -u)
 mkfifo "$numbers"
-Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$numbers" 2>/dev/null &
+# A server that resets when its last client leaves drops every connection still being made, as the
+# game's is when a short query by the test ends beside it. No desktop is ever left without clients.
+Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$numbers" 2>/dev/null &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
 read -r number <"$numbers"
 rm "$numbers"
 shift
-export DISPLAY=:$number
-# A loaded machine may keep a new server from answering for a while after it has named itself.
-for _ in $(seq 100); do
-  xwininfo -root >/dev/null 2>&1 && break
-  sleep 0.1
-done
-"$@"
+# The server names its display once it listens there, so that a client may connect at once.
+DISPLAY=:$number "$@"

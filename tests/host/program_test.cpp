@@ -78,11 +78,23 @@ TEST(Program, InstalledItHasAMenuEntryIconsAndMetadataThatValidate) {
     }
 }
 
-TEST(Program, WithoutADisplayItEndsWithOneLine) {
-    const auto [status, output] =
-        Scratch().run("env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 pelloran");
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(output, "pelloran: there is no display to open a window on\n");
+TEST(Program, WithoutADisplayItEndsWithOneLineThatGivesTheReason) {
+    // No display named, one that no server answers on, and drivers that show nothing. A game
+    // that took any for a display would play on unseen.
+    for (const auto& [environment, reason] :
+         {std::pair{"", "not available"},
+          {"DISPLAY=:65535", "not available"},
+          {"SDL_VIDEODRIVER=dummy", "only its dummy video driver"},
+          {"SDL_VIDEODRIVER=offscreen", "only its offscreen video driver"}}) {
+        const auto [status, output] =
+            Scratch().run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + environment +
+                          " ASAN_OPTIONS=detect_leaks=0 timeout 30 pelloran");
+        EXPECT_EQ(status, 1) << environment;
+        EXPECT_THAT(output, testing::MatchesRegex("pelloran: there is no display to open a window "
+                                                  "on: [^\n]*" +
+                                                  std::string(reason) + "[^\n]*\n"))
+            << environment;
+    }
 }
 
 TEST(Program, AnswersHelpAndVersion) {
