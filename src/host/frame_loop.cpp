@@ -10,8 +10,8 @@ namespace {
 
 constexpr double keyTilt = 0.5;  // g
 constexpr Duration keyTiltPeriod = 120ms;
-/// While painting ahead, or while the picture lacks what painters are still making, the loop looks
-/// this often for paintings to turn into textures.
+/// While painting ahead, or while the picture or the stage lacks what painters are still making,
+/// the loop looks this often for what they have made.
 constexpr int aheadCheck = 8;  // ms
 
 }  // namespace
@@ -48,7 +48,7 @@ int FrameLoop::idle(std::uint64_t drawn, int pause) {
         rested_ = false;
         renderer.paintAhead(stage_->prospects());
     }
-    if (renderer.workAhead() || renderer.awaitingOutside())
+    if (renderer.workAhead() || renderer.awaitingOutside() || stage_->awaitingMeasures())
         return pause < 0 ? aheadCheck : std::min(pause, aheadCheck);
     if (!std::exchange(rested_, true)) renderer.rest();
     return pause;

@@ -22,6 +22,11 @@ Affine scaledTo(const Affine& transform, double scale) {
     return transform * Affine::scaling(factor, factor);
 }
 
+/// Words from outside are measured by painters that the game never waits for.
+bool answersAtOnce(const Artwork& artwork) {
+    return !artwork.outside() || artwork.measured();
+}
+
 }  // namespace
 
 void Clip::touchPicture() const {
@@ -68,8 +73,11 @@ Affine Clip::toStage() const {
 Rect Clip::bounds() const {
     ++stage_.effort_.clipsVisited;
     if (symbol_->area) return *symbol_->area;
-    if (lettering_ && !std::exchange(letteringMeasured_, true)) ++stage_.effort_.layoutsMade;
-    Rect all = lettering_ ? lettering_->bounds() : Rect{};
+    if (lettering_ && !std::exchange(letteringMeasured_, true)) {
+        ++stage_.effort_.layoutsMade;
+        if (!answersAtOnce(*lettering_)) stage_.await(lettering_);
+    }
+    Rect all = lettering_ && answersAtOnce(*lettering_) ? lettering_->bounds() : Rect{};
     for (const Layer& layer : layers_) {
         if (!layer.clip) {
             all = all.united(layer.placement->transform(layer.placement->artwork->bounds()));

@@ -12,6 +12,7 @@ namespace pelloran {
 Stage::Stage() : root_(std::make_shared<Clip>(*this, nullptr, std::make_shared<Symbol>(), "")) {}
 
 void Stage::advance(Duration by) {
+    takeMeasures();
     const Duration limit = now() + by;
     while (scheduler_.runNext(limit)) removed_.clear();
 }
@@ -80,6 +81,19 @@ std::vector<Prospect> Stage::prospects() const {
         return std::hypot(apart.x, apart.y);
     });
     return all;
+}
+
+void Stage::await(const std::shared_ptr<const Artwork>& artwork) {
+    awaited_.push_back(artwork);
+    if (measure_) measure_(artwork);
+}
+
+void Stage::takeMeasures() {
+    const auto arrived = std::erase_if(awaited_, [](const std::weak_ptr<const Artwork>& artwork) {
+        const auto alive = artwork.lock();
+        return !alive || alive->measured();
+    });
+    if (arrived > 0) ++revision_;
 }
 
 void Stage::broadcast(Signal signal) {

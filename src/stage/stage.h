@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,14 @@ public:
         std::uint64_t layoutsMade = 0;   ///< of texts, measured for the first time
     };
     const Effort& effort() const { return effort_; }
+
+    /// Artwork from outside whose bounds are asked for before they are known is handed to
+    /// `measure`, to be measured beside the game; until then it counts as having none. Each
+    /// measure that comes grows the revision, as time next advances.
+    using Measurer = std::function<void(const std::shared_ptr<const Artwork>&)>;
+    void measureWith(Measurer measure) { measure_ = std::move(measure); }
+    /// Whether a measure handed out is still to come.
+    bool awaitingMeasures() const { return !awaited_.empty(); }
 
     Duration now() const { return scheduler_.now(); }
     std::optional<Duration> nextDue() const { return scheduler_.nextDue(); }
@@ -52,10 +61,14 @@ private:
     Clip* under(Point point) const;
     static void deliver(Clip* clip, Event event);
     void broadcast(Signal signal);
+    void await(const std::shared_ptr<const Artwork>& artwork);
+    void takeMeasures();
 
     Scheduler scheduler_;
     std::uint64_t revision_ = 0;
     Effort effort_;
+    Measurer measure_;
+    std::vector<std::weak_ptr<const Artwork>> awaited_;
     std::shared_ptr<Clip> root_;
     std::vector<std::shared_ptr<Clip>> removed_;  // kept until the event in hand is over
 

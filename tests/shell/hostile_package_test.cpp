@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "support/content_server.h"
+#include "support/dear_artwork.h"
 #include "support/markup.h"
 #include "support/scratch.h"
 
@@ -289,6 +290,28 @@ TEST(PaintingInPlay, AnAbortStopsThePackageWithItsReasonAndTheOptionsStillLeadAw
     play(player, "wait 500; tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
     EXPECT_THAT(player.device().lines,
                 ElementsAre(HasSubstr("<rect>: the painter ended on signal 6 (SIGABRT)")));
+}
+
+/// New words are laid out beside the game: a frame that asks for their bounds does not wait for a
+/// painter that hangs, and the package is stopped once the painter is past its bound.
+TEST(PaintingInPlay, NewWordsAskedForEveryFrameHoldUpNoFrameWhileThePainterHangs) {
+    const Deadline deadline(30s);
+    const auto [script, field] = newWordsEveryFrame(1);
+    // The square is measured as the package loads, by the painter that the words will find.
+    const ContentServer server(zipOf(
+        {{"level.lua", script},
+         {"level.svg", "<svg><g id='level'><rect width='9' height='9'/>" + field + "</g></svg>"}}));
+    Player player({.level = 11, .settings = server.settings()});
+    player.awaitDownload();
+    signalPainters(SIGSTOP);
+    const auto longest =
+        playInRealTime(player, 15s, [&] { return !player.device().lines.empty(); });
+    signalPainters(SIGCONT);
+    EXPECT_LT(longest, 1s) << "a frame waited for the painter's measure of new words";
+    EXPECT_THAT(player.device().lines,
+                ElementsAre(HasSubstr("painting it takes longer than 3000 ms")))
+        << "the words are not measured beside the game";
+    play(player, "tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
 }
 
 /// A drawing too dear to hold or paint is refused at once.

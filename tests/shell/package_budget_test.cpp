@@ -8,28 +8,34 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Runs a package under this allowance for its painters, and leaves it by the options.
+/// Runs a package under this allowance for its painters, does `during` and leaves it by the
+/// options.
 std::vector<std::string> linesOf(const std::string& script, const std::string& drawing,
-                                 PainterAllowance allowance, const std::string& commands) {
+                                 PainterAllowance allowance,
+                                 const std::function<void(Player&)>& during) {
     const ContentServer server(zipOf(
         {{"level.lua", script}, {"level.svg", "<svg><g id='level'>" + drawing + "</g></svg>"}}));
     Player player(
         {.level = 11, .settings = server.settings(), .painterBounds = {.allowance = allowance}});
     player.awaitDownload();
-    play(player, commands + "; tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
+    during(player);
+    play(player, "tap options; wait 500; tap levelSelectBtn; expect screen levelpage");
     return player.device().lines;
 }
 
 TEST(PackageBudget, PiecesEachWithinTheirBoundStopThePackageTogetherAsItLoads) {
-    EXPECT_THAT(
-        linesOf("", slowToMeasure(40), {.loading = 1000ms}, "wait 3000; expect shown loader_mc"),
-        ElementsAre(HasSubstr("its painters take more than 1000 ms as it loads")));
+    EXPECT_THAT(linesOf("", slowToMeasure(40), {.loading = 1000ms},
+                        [](Player& player) { play(player, "wait 3000; expect shown loader_mc"); }),
+                ElementsAre(HasSubstr("its painters take more than 1000 ms as it loads")));
 }
 
-/// Every new text is laid out by a painter, and paid for.
+/// Every new text is laid out by a painter beside the game, as frames pass, and paid for.
 TEST(PackageBudget, NewWordsEveryFrameStopThePackageInPlay) {
     const auto [script, fields] = newWordsEveryFrame(10);
-    EXPECT_THAT(linesOf(script, fields, {.playing = 100ms, .window = 3000ms}, "wait 5000"),
+    const auto inRealTime = [](Player& player) {
+        playInRealTime(player, 10s, [&] { return !player.device().lines.empty(); });
+    };
+    EXPECT_THAT(linesOf(script, fields, {.playing = 100ms, .window = 3000ms}, inRealTime),
                 ElementsAre(HasSubstr("its painters take more than 100 ms in 3000 ms of play")));
 }
 

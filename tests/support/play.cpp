@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "playtest/commands.h"
 
@@ -37,6 +38,20 @@ void walkOn(Player& player, const std::string& name, const std::string& from,
     std::string script = readFile(PELLORAN_SOURCE "/tests/walkthroughs/" + name + ".txt");
     if (!until.empty()) script.resize(findComment(script, until));
     run(player, script.substr(findComment(script, from)));
+}
+
+std::chrono::nanoseconds playInRealTime(Player& player, std::chrono::nanoseconds most,
+                                        const std::function<bool()>& done) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto frame = 16ms;
+    std::chrono::nanoseconds longest{};
+    for (const auto end = Clock::now() + most; Clock::now() < end && !done();) {
+        const auto begun = Clock::now();
+        player.wait(frame);
+        longest = std::max<std::chrono::nanoseconds>(longest, Clock::now() - begun);
+        std::this_thread::sleep_until(begun + frame);
+    }
+    return longest;
 }
 
 bool answers(Player& player, const std::string& name) {

@@ -129,6 +129,12 @@ void Package::receive(const std::string& bytes) {
 
 void Package::begin() {
     source_->loaded();
+    // Words asked for once the package is gone, from the stage that outlives it, are not measured.
+    words_ = std::make_shared<Measuring>();
+    container_.stage().measureWith(
+        [words = std::weak_ptr(words_)](const std::shared_ptr<const Artwork>& artwork) {
+            if (const auto alive = words.lock()) alive->add(artwork);
+        });
     Clip& content = container_.add(drawing_, "package");
     sandbox_->run(script_, [&](lua_State* lua) {
         pushClip(lua, content);

@@ -16,8 +16,9 @@ class Measuring;
 class Sandbox;
 
 /// One visit to a downloaded level: fetches its package, verifies it and runs it in the container.
-/// Its artwork is measured beside the game before the script runs. Whatever fails leaves one line
-/// on the console, and the loading indicator where it is.
+/// Its artwork is measured beside the game before the script runs, and the words of its text
+/// fields as they are asked for. Whatever fails leaves one line on the console, and the loading
+/// indicator where it is.
 class Package : public Attachment {
 public:
     Package(Clip& container, Mainclass& shell);
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<const Symbol> drawing_;
     SourceFile script_;
     std::unique_ptr<Measuring> measuring_;
+    std::shared_ptr<Measuring> words_;  ///< that the script gives its text fields, in play
     std::shared_ptr<Sandbox> sandbox_;
     Scheduler::Ticket polling_ = 0;
     bool inPlace_ = false;
