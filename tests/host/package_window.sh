@@ -55,25 +55,38 @@ await() {
   return 1
 }
 
-# Does COMMAND, and then looks at the point X Y until it changes; fails unless the first picture
-# taken after that began within LIMIT ms. A picture takes some milliseconds to take, and so the
-# time is the one at which it began.
-answers() {
-  local what=$1 at before start began
-  at=$(offset "$2" "$3")
-  before=$(colourAt "$at")
+median() { printf '%s\n' "$@" | sort -n | awk '{ taken[NR] = $1 } END { print taken[int((NR + 1) / 2)] }'; }
+
+# Does COMMAND, and gives the milliseconds until the first picture that shows the pixel at
+# offset AT other than BEFORE began: a picture takes some milliseconds to take. Fails if none does
+# within 3000 ms.
+latency() {
+  local at=$1 before=$2 start began
   start=$(milliseconds)
-  "${@:5}"
+  "${@:3}"
   while (($(milliseconds) - start < 3000)); do
     began=$(milliseconds)
-    if [[ $(colourAt "$at") != "$before" ]]; then
-      echo "$what answered in $((began - start)) ms"
-      ((began - start <= $4)) && return
-      echo "$what answered in more than $4 ms" >&2
-      return 1
-    fi
+    [[ $(colourAt "$at") != "$before" ]] && { echo $((began - start)); return; }
   done
-  echo "$what did not answer within 3000 ms" >&2
+  return 1
+}
+
+# Does COMMAND and then UNDO, TAKES times, and fails unless the median time until the point X Y
+# changes is within LIMIT ms. A loaded machine holds up a picture now and then, but a game that
+# waits for its painters answers late each time.
+answers() {
+  local what=$1 limit=$4 takes=$5 undo=$6 at before time times=()
+  at=$(offset "$2" "$3")
+  before=$(colourAt "$at")
+  for _ in $(seq "$takes"); do
+    time=$(latency "$at" "$before" "${@:7}") || { echo "$what did not answer within 3000 ms" >&2; return 1; }
+    times+=("$time")
+    "$undo"
+    await "$2" "$3" "$before"
+  done
+  echo "$what answered in ${times[*]} ms"
+  (($(median "${times[@]}") <= limit)) && return
+  echo "$what answered in more than $limit ms, by the median of $takes" >&2
   return 1
 }
 
@@ -110,7 +123,14 @@ awaitPainters() {
 # after 200 ms, and so the button has answered within 100 ms if it is seen there by 300 ms.
 options() { click 50 50; }
 panelEdge=(560 3 300)
-closeOptions() { click 927 169; }
+# It takes 500 ms to slide either way.
+closeOptions() {
+  await 220 330 53466C   # its body, in place
+  sleep 0.2
+  click 927 169
+  sleep 0.7
+}
+refuseToLeave() { click 783 473; }   # the no button
 
 # Closes the window, as the system does when it ends a program, and gives the milliseconds until
 # the game has ended.
@@ -129,8 +149,7 @@ case $case in
 measuring)
   startLevel
   awaitPainters
-  answers 'the options button' "${panelEdge[@]}" options
-  closeOptions
+  answers 'the options button' "${panelEdge[@]}" 3 closeOptions options
   for _ in $(seq 600); do
     grep -q 'level 11' console && break
     sleep 0.1
@@ -145,19 +164,21 @@ measuring)
   # The game takes a while to end, whatever it plays: here, with nothing left to paint.
   calm=$(closingTime)
 
-  startLevel
-  awaitPainters
-  dear=$(closingTime)
-  echo "closing the window took $calm ms once the package had stopped, and $dear ms as it loaded"
-  ((dear - calm <= 100)) || { echo 'closing the window answered more than 100 ms late' >&2; exit 1; }
+  dear=()
+  for _ in 1 2 3; do
+    startLevel
+    awaitPainters
+    dear+=("$(closingTime)")
+  done
+  echo "closing the window took $calm ms once the package had stopped, and ${dear[*]} ms as it loaded"
+  (($(median "${dear[@]}") - calm <= 100)) ||
+    { echo 'closing the window answered more than 100 ms late, by the median of 3' >&2; exit 1; }
   ;;
 repainting)
   startLevel
   await 650 600 3D7A5C    # the package's square, once it is in place
-  answers 'the options button' "${panelEdge[@]}" options
-  closeOptions
-  sleep 0.5
-  answers 'the back key' 430 470 100 xdotool key Escape   # the yes button
+  answers 'the options button' "${panelEdge[@]}" 5 closeOptions options
+  answers 'the back key' 430 470 100 5 refuseToLeave xdotool key Escape   # the yes button
   ;;
 orphan)
   startLevel

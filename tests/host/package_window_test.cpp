@@ -14,9 +14,11 @@ Scratch::Outcome windowWith(const std::string& script, const std::string& drawin
     const ContentServer server(zipOf(
         {{"level.lua", script}, {"level.svg", "<svg><g id='level'>" + drawing + "</g></svg>"}}));
     const Settings::Packages settings = server.settings().packages;
+    // No advert comes between the presses of the options button that the script times.
     scratch.write(
         "settings.toml",
-        fmt::format("[packages]\nbase_address = '{}'\nextra_authority = '{}'\n"
+        fmt::format("[adverts]\ninterstitial = ''\n"
+                    "[packages]\nbase_address = '{}'\nextra_authority = '{}'\n"
                     "[packages.digests]\nlevel11 = '{}'\n",
                     settings.baseAddress, settings.extraAuthority, settings.digests.at(11)));
     std::filesystem::create_directory(scratch.path() / "data");
