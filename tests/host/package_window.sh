@@ -8,6 +8,7 @@
 #   repainting the package is dear to paint every frame: the options button and the back key
 #              answer within 100 ms
 #   orphan     the game is killed during a painter's job: its painters are gone within a second
+# Each answer is taken a few times and judged by the median, as a busy machine may be slow once.
 set -euo pipefail
 
 program=$1
@@ -48,13 +49,15 @@ await() {
   at=$(offset "$1" "$2")
   for _ in $(seq 300); do
     [[ $(colourAt "$at") == "$3" ]] && return
-    kill -0 "${games[-1]}" 2>/dev/null || { echo "the game ended before ($1, $2) was $3" >&2; return 1; }
+    kill -0 "${games[-1]}" 2>/dev/null ||
+      { echo "the game ended before ($1, $2) was $3, saying:" >&2; tail -n 3 console >&2; return 1; }
     sleep 0.1
   done
   echo "($1, $2) is $(colourAt "$at"), not $3" >&2
   return 1
 }
 
+# The middle one of an odd count of numbers.
 median() { printf '%s\n' "$@" | sort -n | awk '{ taken[NR] = $1 } END { print taken[int((NR + 1) / 2)] }'; }
 
 # Does COMMAND, and gives the milliseconds until the first picture that shows the pixel at
