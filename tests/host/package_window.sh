@@ -5,8 +5,10 @@
 #   measuring  the package is dear to measure: the options button answers within 100 ms as it
 #              loads, and closing the window within 100 ms of the time it takes once the package
 #              has stopped; the package is stopped with one line
-#   repainting the package is dear to paint every frame: the options button and the back key
-#              answer within 100 ms
+#   repainting the package is dear to paint every frame, and is stopped for it: the options button
+#              and the back key answer within 100 ms
+#   held       the package's words and sizes change every frame, and its painters are held still
+#              as they paint them: the back key and the options button answer within 100 ms
 #   orphan     the game is killed during a painter's job: its painters are gone within a second
 # Each answer is taken a few times and judged by the median, as a busy machine may be slow once.
 set -euo pipefail
@@ -182,6 +184,16 @@ repainting)
   await 650 600 3D7A5C    # the package's square, once it is in place
   answers 'the options button' "${panelEdge[@]}" 5 closeOptions options
   answers 'the back key' 430 470 100 5 refuseToLeave xdotool key Escape   # the yes button
+  ;;
+held)
+  startLevel
+  await 650 600 3D7A5C
+  # Held still, each painter's job lasts its whole bound of 3 s and spends nothing of the budget:
+  # a game that waited for one would not answer meanwhile.
+  mapfile -t painters < <(paintersOf "${games[-1]}")
+  kill -STOP "${painters[@]}"
+  answers 'the back key' 430 470 100 3 refuseToLeave xdotool key Escape
+  answers 'the options button' "${panelEdge[@]}" 1 closeOptions options
   ;;
 orphan)
   startLevel

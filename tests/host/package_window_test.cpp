@@ -65,6 +65,18 @@ TEST(PackageWindow, ArtworkDearToPaintEveryFrameLeavesTheGameAnswering) {
     EXPECT_EQ(status, 0) << output;
 }
 
+/// Words and a size that change every frame, painted by painters that are held still.
+TEST(PackageWindow, ArtworkWhosePaintersAreHeldLeavesTheGameAnswering) {
+    auto [script, fields] = newWordsEveryFrame(2);
+    script += " local s = level:get('spot') level:every(16, function() s:scale(1 + n % 16) end)";
+    const auto [status, output] = windowWith(
+        script,
+        "<g data-name='spot' transform='translate(570 330)'><circle r='4' fill='#e0a040'/></g>" +
+            fields + still,
+        "held");
+    EXPECT_EQ(status, 0) << output;
+}
+
 TEST(PackageWindow, APainterDoesNotOutliveTheGame) {
     const auto [status, output] = windowWith("", slowToMeasure(450), "orphan");
     EXPECT_EQ(status, 0) << output;
