@@ -32,18 +32,29 @@ Scratch::Outcome windowWith(const std::string& script, const std::string& drawin
         what);
 }
 
+/// Whether this build's game answers as soon as a player's would: the sanitizer's checks slow each
+/// frame, and the program's end, by more than the answers that are timed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool answersAsSoon = false;
+#else
+constexpr bool answersAsSoon = true;
+#endif
+const char* const notTimed = "a sanitized game is no measure of how soon the game answers";
+
 /// Still ground where the script's window looks for the game's answers, drawn over all else.
 const std::string still =
     "<g fill='#3d7a5c'><rect width='1280' height='30'/><rect x='380' y='440' width='260' "
     "height='60'/><rect x='600' y='560' width='100' height='80'/></g>";
 
 TEST(PackageWindow, PiecesDearToMeasureAreStoppedTogetherWhileTheGameAnswers) {
+    if (!answersAsSoon) GTEST_SKIP() << notTimed;
     const auto [status, output] = windowWith("", slowToMeasure(450), "measuring");
     EXPECT_EQ(status, 0) << output;
 }
 
 /// Eight scribbles of 4,000 lines, drawn anew at another scale each frame, and twelve texts.
 TEST(PackageWindow, ArtworkDearToPaintEveryFrameLeavesTheGameAnswering) {
+    if (!answersAsSoon) GTEST_SKIP() << notTimed;
     std::string scribbles;
     unsigned seed = 1;
     const auto next = [&seed] { return (seed = seed * 1103515245 + 12345) >> 16 & 63; };
@@ -67,6 +78,7 @@ TEST(PackageWindow, ArtworkDearToPaintEveryFrameLeavesTheGameAnswering) {
 
 /// Words and a size that change every frame, painted by painters that are held still.
 TEST(PackageWindow, ArtworkWhosePaintersAreHeldLeavesTheGameAnswering) {
+    if (!answersAsSoon) GTEST_SKIP() << notTimed;
     auto [script, fields] = newWordsEveryFrame(2);
     script += " local s = level:get('spot') level:every(16, function() s:scale(1 + n % 16) end)";
     const auto [status, output] = windowWith(
