@@ -116,12 +116,13 @@ TEST(ConfinedPainter, AJobSeesOnlyItsSocketAndIsHeldToItsBounds) {
                             MatchesRegex(".*Max cpu time +20 +21 +seconds.*")));
 }
 
-struct Forbidden {
+/// What the hostile painter is asked to do, and what its failure must say.
+struct HostileAct {
     std::string act;
     const char* outcome;
 };
 
-class ForbiddenActs : public testing::TestWithParam<Forbidden> {};
+class ForbiddenActs : public testing::TestWithParam<HostileAct> {};
 
 TEST_P(ForbiddenActs, AreStopped) {
     SCOPED_TRACE(GetParam().act);
@@ -133,18 +134,13 @@ const char* const filtered = "the painter ended on signal 31 (SIGSYS)";
 
 INSTANTIATE_TEST_SUITE_P(
     Painter, ForbiddenActs,
-    testing::Values(Forbidden{"create " + testing::TempDir() + "/written", filtered},
-                    Forbidden{"exec /bin/true", filtered}, Forbidden{"run /bin/true", filtered},
-                    Forbidden{"connect", filtered},
-                    Forbidden{"write 1", "refused: Bad file descriptor"},
-                    Forbidden{"write 2", "refused: Bad file descriptor"}));
+    testing::Values(HostileAct{"create " + testing::TempDir() + "/written", filtered},
+                    HostileAct{"exec /bin/true", filtered}, HostileAct{"run /bin/true", filtered},
+                    HostileAct{"connect", filtered},
+                    HostileAct{"write 1", "refused: Bad file descriptor"},
+                    HostileAct{"write 2", "refused: Bad file descriptor"}));
 
-struct Stray {
-    std::string act;
-    const char* reason;
-};
-
-class StrayAnswers : public testing::TestWithParam<Stray> {};
+class StrayAnswers : public testing::TestWithParam<HostileAct> {};
 
 /// Nothing that it sends is taken in before it is checked, and its process is reaped before long.
 TEST_P(StrayAnswers, EndThePainterAndTheDrawingsPainting) {
@@ -153,20 +149,21 @@ TEST_P(StrayAnswers, EndThePainterAndTheDrawingsPainting) {
     const ConfinedPainter painter(hostile, bounds);
     const pid_t id = std::stoi(failureOf([&] { painter.measure("id"); }));
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THAT(failureOf([&] { painter.measure(GetParam().act); }), HasSubstr(GetParam().reason));
+    EXPECT_THAT(failureOf([&] { painter.measure(GetParam().act); }), HasSubstr(GetParam().outcome));
     EXPECT_LT(std::chrono::steady_clock::now() - start, bounds.time + 1s);
     EXPECT_TRUE(reaped(id));
-    EXPECT_THAT(failureOf([&] { painter.measure("id"); }), HasSubstr(GetParam().reason));
+    EXPECT_THAT(failureOf([&] { painter.measure("id"); }), HasSubstr(GetParam().outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Painter, StrayAnswers,
-    testing::Values(Stray{"answer 1099511627776", "the painter answered what was not asked"},
-                    Stray{"answer 4", "the painter answered what was not asked"},
-                    Stray{"reason 1152921504606846976", "the painter answered what was not asked"},
-                    Stray{"answer " + std::to_string(sizeof(Rect)), "takes longer than 2000 ms"},
-                    Stray{"spin", "takes longer than 2000 ms"},
-                    Stray{"mute", "the painter broke off its answer"}));
+    testing::Values(
+        HostileAct{"answer 1099511627776", "the painter answered what was not asked"},
+        HostileAct{"answer 4", "the painter answered what was not asked"},
+        HostileAct{"reason 1152921504606846976", "the painter answered what was not asked"},
+        HostileAct{"answer " + std::to_string(sizeof(Rect)), "takes longer than 2000 ms"},
+        HostileAct{"spin", "takes longer than 2000 ms"},
+        HostileAct{"mute", "the painter broke off its answer"}));
 
 TEST(ConfinedPainter, AProcessIsHeldToItsProcessorTimeAndLetGoBeforeIt) {
     // Time enough for the processor time on a busy machine.
