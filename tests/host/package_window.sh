@@ -3,8 +3,9 @@
 # and holds the game to answering while its painters work. Usage: package_window.sh PROGRAM CASE,
 # run where settings.toml names the package as level 11 and data/ holds progress that reaches it.
 #   measuring  the package is dear to measure: the options button answers within 100 ms as it
-#              loads, and closing the window within 100 ms of the time it takes once the package
-#              has stopped; the package is stopped with one line
+#              loads; closing the window as it loads, with its painters held still, takes within
+#              1000 ms of the time it takes once the package has stopped; the package is stopped
+#              with one line
 #   repainting the package is dear to paint every frame, and is stopped for it: the options button
 #              and the back key answer within 100 ms
 #   held       the package's words and sizes change every frame, and its painters are held still
@@ -124,6 +125,12 @@ awaitPainters() {
   return 1
 }
 
+# Holds the latest game's painters still, in the array painters.
+holdPainters() {
+  mapfile -t painters < <(paintersOf "${games[-1]}")
+  kill -STOP "${painters[@]}"
+}
+
 # The options panel slides down over 500 ms, easing in: its edge reaches the top of the screen
 # after 200 ms, and so the button has answered within 100 ms if it is seen there by 300 ms.
 options() { click 50 50; }
@@ -169,15 +176,19 @@ measuring)
   # The game takes a while to end, whatever it plays: here, with nothing left to paint.
   calm=$(closingTime)
 
+  # Held still as it loads, a painter's piece in hand lasts its job's whole bound of 3 s: a game
+  # that waited for the piece, or for the rest of the load, would end some 3000 ms late. A busy
+  # machine makes a game that waits for nothing some hundreds of milliseconds late, now and then.
   dear=()
   for _ in 1 2 3; do
     startLevel
     awaitPainters
+    holdPainters
     dear+=("$(closingTime)")
   done
   echo "closing the window took $calm ms once the package had stopped, and ${dear[*]} ms as it loaded"
-  (($(median "${dear[@]}") - calm <= 100)) ||
-    { echo 'closing the window answered more than 100 ms late, by the median of 3' >&2; exit 1; }
+  (($(median "${dear[@]}") - calm <= 1000)) ||
+    { echo 'closing the window answered more than 1000 ms late, by the median of 3' >&2; exit 1; }
   ;;
 repainting)
   startLevel
@@ -190,17 +201,15 @@ held)
   await 650 600 3D7A5C
   # Held still, each painter's job lasts its whole bound of 3 s and spends nothing of the budget:
   # a game that waited for one would not answer meanwhile.
-  mapfile -t painters < <(paintersOf "${games[-1]}")
-  kill -STOP "${painters[@]}"
+  holdPainters
   answers 'the back key' 430 470 100 3 refuseToLeave xdotool key Escape
-  answers 'the options button' "${panelEdge[@]}" 1 closeOptions options
+  answers 'the options button' "${panelEdge[@]}" 3 closeOptions options
   ;;
 orphan)
   startLevel
   awaitPainters
-  mapfile -t painters < <(paintersOf "${games[-1]}")
   # Held still, a painter's job lasts as long as need be.
-  kill -STOP "${painters[@]}"
+  holdPainters
   kill -9 "${games[-1]}"
   wait "${games[-1]}" 2>/dev/null || true
   sleep 1
